@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/Event.h"
+
+namespace engine {
+
+enum class LogType { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 };
+
+std::string_view ToString(LogType type);
+
+// The engine log. Every message carries a stack trace text. Messages may be logged from
+// any thread: `messageReceivedThreaded` is raised on the logging thread, under no lock of
+// the log; `messageReceived` is raised on the main thread (messages from other threads are
+// queued and delivered at the start of the next frame).
+class Debug {
+public:
+    using Handler = Event<const std::string& /*condition*/, const std::string& /*stackTrace*/,
+                          LogType>;
+
+    static void Log(std::string_view message);
+    static void LogWarning(std::string_view message);
+    static void LogError(std::string_view message);
+    static void LogAssertion(std::string_view message);
+    static void LogException(const std::exception& e);
+    static void LogException(std::string_view message);
+    static void Write(LogType type, std::string_view message);
+
+    // Verbose lines (engine traces) are echoed to the console only at verbose level and
+    // raise no events: they are not engine log messages.
+    static void Verbose(std::string_view message);
+
+    static inline Handler messageReceived;
+    static inline Handler messageReceivedThreaded;
+
+    // Console echo of the engine log (the app enables it; tests keep it off).
+    enum class Echo { Off, Warnings, All, Verbose };
+    static void SetEcho(Echo level);
+    static Echo GetEcho();
+
+    // Delivers messages queued from other threads to `messageReceived`; run by the frame loop.
+    static void DeliverQueued();
+    static bool IsMainThread();
+    static void MarkMainThread();
+};
+
+}  // namespace engine

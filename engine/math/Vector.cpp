@@ -1,0 +1,75 @@
+#include "engine/math/Vector.h"
+
+#include <algorithm>
+
+namespace engine {
+
+float Vector2::Angle(Vector2 from, Vector2 to) {
+    float denom = std::sqrt(from.SqrMagnitude() * to.SqrMagnitude());
+    if (denom < 1e-15f) return 0.0f;
+    float d = Mathf::Clamp(Dot(from, to) / denom, -1.0f, 1.0f);
+    return std::acos(d) * Mathf::Rad2Deg;
+}
+
+Vector3 Vector3::MoveTowards(Vector3 current, Vector3 target, float maxDistanceDelta) {
+    Vector3 d = target - current;
+    float sq = d.SqrMagnitude();
+    if (sq == 0.0f || (maxDistanceDelta >= 0.0f && sq <= maxDistanceDelta * maxDistanceDelta))
+        return target;
+    return current + d / std::sqrt(sq) * maxDistanceDelta;
+}
+
+Vector3 Vector3::Project(Vector3 v, Vector3 onNormal) {
+    float sq = Dot(onNormal, onNormal);
+    if (sq < Mathf::Epsilon) return zero();
+    return onNormal * (Dot(v, onNormal) / sq);
+}
+
+Vector3 Vector3::ProjectOnPlane(Vector3 v, Vector3 planeNormal) {
+    return v - Project(v, planeNormal);
+}
+
+Vector3 Vector3::Reflect(Vector3 direction, Vector3 normal) {
+    return direction - 2.0f * Dot(normal, direction) * normal;
+}
+
+Vector3 Vector3::ClampMagnitude(Vector3 v, float maxLength) {
+    float sq = v.SqrMagnitude();
+    if (sq > maxLength * maxLength) return v / std::sqrt(sq) * maxLength;
+    return v;
+}
+
+float Vector3::Angle(Vector3 from, Vector3 to) {
+    float denom = std::sqrt(from.SqrMagnitude() * to.SqrMagnitude());
+    if (denom < 1e-15f) return 0.0f;
+    float d = Mathf::Clamp(Dot(from, to) / denom, -1.0f, 1.0f);
+    return std::acos(d) * Mathf::Rad2Deg;
+}
+
+float Vector3::SignedAngle(Vector3 from, Vector3 to, Vector3 axis) {
+    float unsignedAngle = Angle(from, to);
+    float s = Dot(axis, Cross(from, to));
+    return unsignedAngle * Mathf::Sign(s);
+}
+
+Vector3 Vector3::SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime,
+                            float maxSpeed, float deltaTime) {
+    return {Mathf::SmoothDamp(current.x, target.x, velocity.x, smoothTime, maxSpeed, deltaTime),
+            Mathf::SmoothDamp(current.y, target.y, velocity.y, smoothTime, maxSpeed, deltaTime),
+            Mathf::SmoothDamp(current.z, target.z, velocity.z, smoothTime, maxSpeed, deltaTime)};
+}
+
+Vector3 Vector3::Slerp(Vector3 a, Vector3 b, float t) {
+    t = Mathf::Clamp01(t);
+    float ma = a.Magnitude(), mb = b.Magnitude();
+    if (ma < 1e-6f || mb < 1e-6f) return LerpUnclamped(a, b, t);
+    Vector3 na = a / ma, nb = b / mb;
+    float dot = Mathf::Clamp(Dot(na, nb), -1.0f, 1.0f);
+    float theta = std::acos(dot) * t;
+    Vector3 rel = (nb - na * dot).Normalized();
+    if (rel.SqrMagnitude() < 1e-12f) return LerpUnclamped(a, b, t);
+    Vector3 dir = na * std::cos(theta) + rel * std::sin(theta);
+    return dir * (ma + (mb - ma) * t);
+}
+
+}  // namespace engine

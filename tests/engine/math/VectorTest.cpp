@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "engine/math/Color.h"
+#include "engine/math/Geometry.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Vector.h"
+
+using namespace engine;
+
+TEST(Vector3, AnglesAndMoves) {
+    EXPECT_NEAR(Vector3::Angle({1, 0, 0}, {0, 0, 1}), 90, 1e-4);
+    EXPECT_NEAR(Vector3::SignedAngle({0, 0, 1}, {1, 0, 0}, {0, 1, 0}), 90, 1e-4);
+    EXPECT_NEAR(Vector3::SignedAngle({1, 0, 0}, {0, 0, 1}, {0, 1, 0}), -90, 1e-4);
+    EXPECT_EQ(Vector3::Angle({0, 0, 0}, {1, 0, 0}), 0);
+    EXPECT_TRUE(Vector3::MoveTowards({0, 0, 0}, {10, 0, 0}, 3) == Vector3(3, 0, 0));
+    EXPECT_TRUE(Vector3::MoveTowards({0, 0, 0}, {1, 0, 0}, 3) == Vector3(1, 0, 0));
+    EXPECT_TRUE(Vector3::Cross(Vector3::right(), Vector3::up()) == Vector3::forward());
+}
+
+TEST(Mathf, SmoothDampReachesTargetWithoutOvershoot) {
+    float v = 0, x = 0;
+    for (int i = 0; i < 600; ++i) {
+        x = Mathf::SmoothDamp(x, 10, v, 0.3f, Mathf::Infinity, 1.0f / 60);
+        EXPECT_LE(x, 10.0f);
+    }
+    EXPECT_NEAR(x, 10, 1e-3);
+}
+
+TEST(Color, HsvRoundTrip) {
+    Color cases[] = {{1, 0, 0}, {0.2f, 0.6f, 0.4f}, {0.5f, 0.5f, 0.5f}, {0.1f, 0.2f, 0.9f}};
+    for (Color c : cases) {
+        float h, s, v;
+        Color::RGBToHSV(c, h, s, v);
+        EXPECT_TRUE(Color::HSVToRGB(h, s, v) == c) << h << " " << s << " " << v;
+    }
+    Color parsed;
+    ASSERT_TRUE(Color::TryParseHtml("#FF8000", parsed));
+    EXPECT_TRUE(parsed == Color(1, 128 / 255.0f, 0));
+    EXPECT_FALSE(Color::TryParseHtml("#GG0000", parsed));
+}
+
+TEST(Geometry, RaysPlanesBounds) {
+    Plane p(Vector3::up(), Vector3{0, 2, 0});
+    float enter;
+    ASSERT_TRUE(p.Raycast(Ray({0, 5, 0}, {0, -1, 0}), enter));
+    EXPECT_NEAR(enter, 3, 1e-5);
+    EXPECT_FALSE(p.Raycast(Ray({0, 5, 0}, {1, 0, 0}), enter));
+    Bounds b({0, 0, 0}, {2, 2, 2});
+    ASSERT_TRUE(b.IntersectRay(Ray({-5, 0, 0}, {1, 0, 0}), enter));
+    EXPECT_NEAR(enter, 4, 1e-5);
+    EXPECT_TRUE(b.Intersects(Bounds({1.5f, 0, 0}, {1, 1, 1})));
+    EXPECT_FALSE(b.Intersects(Bounds({3, 0, 0}, {1, 1, 1})));
+}
+
+TEST(Matrix4x4, TrsInverseRoundTrip) {
+    Matrix4x4 m = Matrix4x4::TRS({1, 2, 3}, Quaternion::Euler(10, 20, 30), {2, 2, 2});
+    Vector3 p{0.5f, -1, 4};
+    EXPECT_TRUE(m.Inverse().MultiplyPoint(m.MultiplyPoint(p)) == p);
+}
