@@ -46,7 +46,7 @@ std::string CaptureStackTrace() {
     return text;
 }
 
-void Echo(LogType type, std::string_view message) {
+void EchoToConsole(LogType type, std::string_view message) {
     Debug::Echo level = g_echo.load();
     if (level == Debug::Echo::Off) return;
     bool important = type != LogType::Log;
@@ -71,7 +71,7 @@ std::string_view ToString(LogType type) {
 void Debug::Write(LogType type, std::string_view message) {
     std::string condition(message);
     std::string stack = CaptureStackTrace();
-    Echo(type, message);
+    EchoToConsole(type, message);
     messageReceivedThreaded.Raise(condition, stack, type);
     if (IsMainThread()) {
         messageReceived.Raise(condition, stack, type);
