@@ -88,6 +88,12 @@ void Debug::LogAssertion(std::string_view message) { Write(LogType::Assert, mess
 void Debug::LogException(std::string_view message) { Write(LogType::Exception, message); }
 void Debug::LogException(const std::exception& e) { Write(LogType::Exception, e.what()); }
 
+void Debug::ReportUnhandled(std::exception_ptr error, std::string_view what) {
+    std::string text(what);
+    LogException(text);
+    unhandledException.Raise(error, text);
+}
+
 void Debug::Verbose(std::string_view message) {
     if (g_echo.load() == Echo::Verbose)
         std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());

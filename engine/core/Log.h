@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,11 @@ public:
     // Verbose lines (engine traces) are echoed to the console only at verbose level and
     // raise no events: they are not engine log messages.
     static void Verbose(std::string_view message);
+
+    // An exception that escaped a routine or a lifecycle hook: logged with LogException,
+    // then `unhandledException` is raised with it.
+    static void ReportUnhandled(std::exception_ptr error, std::string_view what);
+    static inline Event<std::exception_ptr, const std::string&> unhandledException;
 
     static inline Handler messageReceived;
     static inline Handler messageReceivedThreaded;

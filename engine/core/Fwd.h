@@ -1,0 +1,20 @@
+#pragma once
+
+namespace engine {
+
+class Object;
+class GameObject;
+class Component;
+class Behaviour;
+class Transform;
+class Engine;
+class Routine;
+class RoutineHandle;
+class Scene;
+class SceneManager;
+class Collider;
+struct Collision;
+template <typename T>
+class Ref;
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#include "engine/core/GameObject.h"
+
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+GameObject& GameObject::Create(std::string name, Transform* parent) {
+    return Engine::Current().CreateObject(std::move(name), parent, std::make_unique<Transform>());
+}
+
+bool GameObject::activeInHierarchy() const {
+    for (const Transform* t = transform_; t; t = t->parent())
+        if (!t->gameObject().activeSelf_) return false;
+    return true;
+}
+
+void GameObject::SetActive(bool active) { Engine::Current().SetActive(*this, active); }
+
+int GameObject::sceneHandle() const { return transform_->root().gameObject().sceneHandle_; }
+
+Component& GameObject::Attach(std::unique_ptr<Component> c) {
+    return Engine::Current().Attach(*this, std::move(c));
+}
+
+GameObject* GameObject::Find(std::string_view name) {
+    for (auto& go : Engine::Current().objects())
+        if (go->name == name && go->activeInHierarchy() && !go->IsDestroyMarked()) return go.get();
+    return nullptr;
+}
+
+GameObject* GameObject::FindWithTag(std::string_view tag) {
+    auto all = FindGameObjectsWithTag(tag);
+    return all.empty() ? nullptr : all.front();
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
+    std::vector<GameObject*> out;
+    for (auto& go : Engine::Current().objects())
+        if (go->tag == tag && go->activeInHierarchy() && !go->IsDestroyMarked()) out.push_back(go.get());
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+
+namespace engine {
+
+// The frame clock. Values change only between frames; the engine's Step(dt) is the only
+// source of time, so runs are deterministic for a given sequence of steps.
+class Time {
+public:
+    static float deltaTime();  // fixedDeltaTime while fixed steps run
+    static float unscaledDeltaTime();
+    static float time();
+    static float unscaledTime();
+    static float realtimeSinceStartup();
+    static float timeScale();
+    static void SetTimeScale(float scale);  // negative values are clamped to 0
+    static float fixedDeltaTime();
+    static void SetFixedDeltaTime(float step);
+    static float fixedTime();
+    static int frameCount();
+    static bool inFixedTimeStep();
+    // Seconds of scaled and unscaled time as doubles, for waits that must not drift.
+    static double timeAsDouble();
+    static double unscaledTimeAsDouble();
+};
+
+struct Clock {
+    double time = 0, unscaledTime = 0, fixedTime = 0;
+    float deltaTime = 0, unscaledDeltaTime = 0;
+    float timeScale = 1;
+    float fixedDeltaTime = 0.02f;
+    float maximumDeltaTime = 1.0f / 3.0f;
+    double fixedAccumulator = 0;
+    int frameCount = 0;
+    bool inFixedStep = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,105 @@
+#include "engine/testing/World.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <unistd.h>
+
+#include "engine/core/Application.h"
+#include "engine/core/Object.h"
+
+namespace engine::testing {
+namespace {
+
+std::vector<std::function<void()>>& ResetHooks() {
+    static std::vector<std::function<void()>> hooks;
+    return hooks;
+}
+
+std::filesystem::path FreshFolder() {
+    static std::atomic<int> counter{0};
+    auto path = std::filesystem::temp_directory_path() /
+                ("bf-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(path);
+    std::filesystem::create_directories(path);
+    return path;
+}
+
+}  // namespace
+
+void World::AddResetHook(std::function<void()> hook) { ResetHooks().push_back(std::move(hook)); }
+
+World::World() : dataPath_(FreshFolder()) {
+    for (auto& hook : ResetHooks()) hook();
+    Application::SetPersistentDataPath(dataPath_.string());
+    Application::SetDevelopmentBuild(false);
+    handlersAtStart_ = detail::EventRegistry::LiveHandlers().load();
+    logSubscription_ = Debug::messageReceived.Subscribe(
+        [this](const std::string& message, const std::string&, LogType type) {
+            logs_.push_back({type, message});
+        });
+    engine_ = std::make_unique<Engine>();
+}
+
+World::~World() {
+    engine_.reset();
+    for (auto& hook : ResetHooks()) hook();
+    logSubscription_.Reset();
+    for (auto& entry : logs_) {
+        bool serious = entry.type == LogType::Error || entry.type == LogType::Exception ||
+                       entry.type == LogType::Assert;
+        if (serious && !entry.expected)
+            ADD_FAILURE() << "unexpected " << ToString(entry.type) << entry.message;
+    }
+    if (std::size_t live = Object::LiveCount(); live != 0)
+        ADD_FAILURE() << live << " engine objects outlived the engine";
+    long handlers = detail::EventRegistry::LiveHandlers().load();
+    if (handlers != handlersAtStart_)
+        ADD_FAILURE() << (handlers - handlersAtStart_)
+                      << " event handlers are still subscribed after the engine was destroyed";
+    std::error_code ec;
+    std::filesystem::remove_all(dataPath_, ec);
+}
+
+void World::Step(float dt) { engine_->Step(dt); }
+
+void World::Frames(int count, float dt) {
+    for (int i = 0; i < count; ++i) Step(dt);
+}
+
+void World::Seconds(float seconds, float dt) {
+    double end = engine_->clock().unscaledTime + seconds - 1e-6;
+    while (engine_->clock().unscaledTime < end) Step(dt);
+}
+
+bool World::FramesUntil(const std::function<bool()>& condition, int maxFrames, float dt) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (condition()) return true;
+        Step(dt);
+    }
+    return condition();
+}
+
+void World::LoadScene(std::string_view name) {
+    SceneManager::LoadScene(name);
+    engine_->ApplyPendingSceneLoads();
+}
+
+bool World::ExpectLog(LogType type, std::string_view text) {
+    for (auto& entry : logs_) {
+        if (!entry.expected && entry.type == type && entry.message.find(text) != std::string::npos) {
+            entry.expected = true;
+            return true;
+        }
+    }
+    return false;
+}
+
+int World::CountLogs(LogType type, std::string_view text) const {
+    int n = 0;
+    for (auto& entry : logs_)
+        if (entry.type == type && entry.message.find(text) != std::string::npos) ++n;
+    return n;
+}
+
+}  // namespace engine::testing
