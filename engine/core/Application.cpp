@@ -42,15 +42,33 @@ std::string DefaultDataPath() {
 
 }  // namespace
 
-bool Application::isPlaying() { return State().playing; }
-bool Application::isDevelopmentBuild() { return State().development; }
-void Application::SetDevelopmentBuild(bool on) { State().development = on; }
-const std::string& Application::productName() { return State().product; }
-const std::string& Application::companyName() { return State().company; }
-const std::string& Application::version() { return State().version; }
-const std::string& Application::identifier() { return State().identifier; }
-RuntimePlatform Application::platform() { return State().platform; }
-void Application::SetPlatform(RuntimePlatform p) { State().platform = p; }
+bool Application::isPlaying() {
+    return State().playing;
+}
+bool Application::isDevelopmentBuild() {
+    return State().development;
+}
+void Application::SetDevelopmentBuild(bool on) {
+    State().development = on;
+}
+const std::string& Application::productName() {
+    return State().product;
+}
+const std::string& Application::companyName() {
+    return State().company;
+}
+const std::string& Application::version() {
+    return State().version;
+}
+const std::string& Application::identifier() {
+    return State().identifier;
+}
+RuntimePlatform Application::platform() {
+    return State().platform;
+}
+void Application::SetPlatform(RuntimePlatform p) {
+    State().platform = p;
+}
 
 const std::string& Application::persistentDataPath() {
     auto& s = State();
@@ -60,15 +78,26 @@ const std::string& Application::persistentDataPath() {
     return s.dataPath;
 }
 
-void Application::SetPersistentDataPath(std::string path) { State().dataPath = std::move(path); }
-NetworkReachability Application::internetReachability() { return State().reachability; }
-void Application::SetInternetReachability(NetworkReachability r) { State().reachability = r; }
-void Application::Quit() { State().quitRequested = true; }
-bool Application::IsQuitRequested() { return State().quitRequested; }
+void Application::SetPersistentDataPath(std::string path) {
+    State().dataPath = std::move(path);
+}
+NetworkReachability Application::internetReachability() {
+    return State().reachability;
+}
+void Application::SetInternetReachability(NetworkReachability r) {
+    State().reachability = r;
+}
+void Application::Quit() {
+    State().quitRequested = true;
+}
+bool Application::IsQuitRequested() {
+    return State().quitRequested;
+}
 
 bool Application::OpenURL(const std::string& url) {
     auto scheme = url.substr(0, url.find(':'));
-    for (auto& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (auto& c : scheme)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     bool allowed = url.find(':') != std::string::npos &&
                    (scheme == "http" || scheme == "https" || scheme == "mailto");
     if (!allowed) {
@@ -79,8 +108,12 @@ bool Application::OpenURL(const std::string& url) {
     return true;
 }
 
-const std::vector<std::string>& Application::OpenedUrls() { return State().opened; }
-void Application::SetPlaying(bool playing) { State().playing = playing; }
+const std::vector<std::string>& Application::OpenedUrls() {
+    return State().opened;
+}
+void Application::SetPlaying(bool playing) {
+    State().playing = playing;
+}
 
 void Application::ResetForNewEngine() {
     auto& s = State();

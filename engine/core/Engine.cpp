@@ -25,15 +25,22 @@ Engine::~Engine() {
     DestroyAll();
     routines_.Clear();
     subsystemIndex_.clear();
-    while (!subsystems_.empty()) subsystems_.pop_back();  // newest first
+    while (!subsystems_.empty())
+        subsystems_.pop_back();  // newest first
     Application::SetPlaying(false);
     if (g_current == this) g_current = nullptr;
 }
 
-Engine& Engine::Current() { return *g_current; }
-bool Engine::HasCurrent() { return g_current != nullptr; }
+Engine& Engine::Current() {
+    return *g_current;
+}
+bool Engine::HasCurrent() {
+    return g_current != nullptr;
+}
 
-void Engine::Invoke(Component& c, void (Component::*hook)()) { Guard([&] { (c.*hook)(); }); }
+void Engine::Invoke(Component& c, void (Component::*hook)()) {
+    Guard([&] { (c.*hook)(); });
+}
 
 // ---------------------------------------------------------------- frame loop
 
@@ -48,15 +55,19 @@ void Engine::Step(float dt) {
 
     RunStartPhase();
     Debug::DeliverQueued();
-    for (auto& s : subsystems_) Guard([&] { s->FrameBegin(); });
+    for (auto& s : subsystems_)
+        Guard([&] { s->FrameBegin(); });
     RunFixedSteps();
     ForEachUpdatable(&Component::Update);
-    for (auto& s : subsystems_) Guard([&] { s->Update(); });
+    for (auto& s : subsystems_)
+        Guard([&] { s->Update(); });
     routines_.RunPhase(false);
     ForEachUpdatable(&Component::LateUpdate);
-    for (auto& s : subsystems_) Guard([&] { s->LateUpdate(); });
+    for (auto& s : subsystems_)
+        Guard([&] { s->LateUpdate(); });
     routines_.RunPhase(true);
-    for (auto& s : subsystems_) Guard([&] { s->FrameEnd(); });
+    for (auto& s : subsystems_)
+        Guard([&] { s->FrameEnd(); });
     ProcessDestroys();
     ApplyPendingSceneLoads();
     ProcessDestroys();
@@ -86,14 +97,16 @@ void Engine::RunFixedSteps() {
         c.fixedTime += c.fixedDeltaTime;
         c.inFixedStep = true;
         ForEachUpdatable(&Component::FixedUpdate);
-        for (auto& s : subsystems_) Guard([&] { s->FixedStep(c.fixedDeltaTime); });
+        for (auto& s : subsystems_)
+            Guard([&] { s->FixedStep(c.fixedDeltaTime); });
         c.inFixedStep = false;
     }
     if (c.fixedAccumulator < 0) c.fixedAccumulator = 0;
 }
 
 bool Engine::ExecutionLess(const Component* a, const Component* b) {
-    if (a->ExecutionOrder() != b->ExecutionOrder()) return a->ExecutionOrder() < b->ExecutionOrder();
+    if (a->ExecutionOrder() != b->ExecutionOrder())
+        return a->ExecutionOrder() < b->ExecutionOrder();
     return a->sequence_ < b->sequence_;
 }
 
@@ -202,7 +215,8 @@ GameObject* Engine::Instantiate(std::string_view templateName, Transform* parent
     }
     Ref<GameObject> root;
     Build([&] {
-        GameObject& go = CreateObject(std::string(templateName), parent, std::make_unique<Transform>());
+        GameObject& go =
+            CreateObject(std::string(templateName), parent, std::make_unique<Transform>());
         go.templateName_ = std::string(templateName);
         root = &go;
         (*builder)(go);
@@ -266,7 +280,8 @@ void Engine::SetActive(GameObject& go, bool active) {
     CollectSubtree(go, subtree, true);
     std::vector<Ref<Component>> comps;
     for (GameObject* o : subtree)
-        for (auto& c : o->components_) comps.emplace_back(c.get());
+        for (auto& c : o->components_)
+            comps.emplace_back(c.get());
     if (active) {
         for (auto& r : InExecutionOrder(comps))
             if (Component* c = r.Get(); c && c->gameObject().activeInHierarchy()) Activate(*c);
@@ -335,7 +350,8 @@ void Engine::DeleteObject(GameObject& go) {
     std::vector<GameObject*> subtree;
     CollectSubtree(go, subtree, false);
     std::vector<Ref<GameObject>> refs(subtree.begin(), subtree.end());
-    for (GameObject* o : subtree) o->destroyMarked_ = true;
+    for (GameObject* o : subtree)
+        o->destroyMarked_ = true;
     for (auto& r : refs) {
         GameObject* o = r.Get();
         if (!o) continue;
@@ -344,7 +360,8 @@ void Engine::DeleteObject(GameObject& go) {
             routines_.StopAll(*c);
         }
         std::vector<Ref<Component>> comps;
-        for (auto& c : o->components_) comps.emplace_back(c.get());
+        for (auto& c : o->components_)
+            comps.emplace_back(c.get());
         for (auto& cr : comps)
             if (Component* c = cr.Get()) Disable(*c);
     }
@@ -353,7 +370,8 @@ void Engine::DeleteObject(GameObject& go) {
         GameObject* o = it->Get();
         if (!o) continue;
         std::vector<Ref<Component>> comps;
-        for (auto& c : o->components_) comps.emplace_back(c.get());
+        for (auto& c : o->components_)
+            comps.emplace_back(c.get());
         for (auto& cr : comps) {
             Component* c = cr.Get();
             if (c && c->awoken_ && c != o->transform_) Invoke(*c, &Component::OnDestroy);
@@ -372,8 +390,8 @@ void Engine::DeleteObject(GameObject& go) {
             components_.erase(std::remove(components_.begin(), components_.end(), c.get()),
                               components_.end());
         }
-        auto found = std::find_if(objects_.begin(), objects_.end(),
-                                  [&](auto& p) { return p.get() == o; });
+        auto found =
+            std::find_if(objects_.begin(), objects_.end(), [&](auto& p) { return p.get() == o; });
         if (found != objects_.end()) {
             std::unique_ptr<GameObject> dying = std::move(*found);
             objects_.erase(found);
@@ -442,10 +460,12 @@ void Engine::ApplyPendingSceneLoads() {
     while (!scenes_.pendingUnloads.empty() || !scenes_.pendingLoads.empty()) {
         auto unloads = std::move(scenes_.pendingUnloads);
         scenes_.pendingUnloads.clear();
-        for (int handle : unloads) UnloadScene(handle);
+        for (int handle : unloads)
+            UnloadScene(handle);
         auto loads = std::move(scenes_.pendingLoads);
         scenes_.pendingLoads.clear();
-        for (auto& load : loads) LoadSceneNow(load.name, load.mode);
+        for (auto& load : loads)
+            LoadSceneNow(load.name, load.mode);
     }
 }
 
@@ -471,14 +491,16 @@ void Engine::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
     if (!builder) return;
     if (mode == LoadSceneMode::Single) {
         auto loaded = scenes_.loaded;
-        for (auto& s : loaded) UnloadScene(s.handle);
+        for (auto& s : loaded)
+            UnloadScene(s.handle);
     }
     Scene scene{scenes_.nextHandle++, name};
     scenes_.loaded.push_back(scene);
     int previousActive = scenes_.activeHandle;
     scenes_.activeHandle = scene.handle;
     Build(*builder);
-    if (mode == LoadSceneMode::Additive && previousActive != 0) scenes_.activeHandle = previousActive;
+    if (mode == LoadSceneMode::Additive && previousActive != 0)
+        scenes_.activeHandle = previousActive;
     Guard([&] { SceneManager::sceneLoaded.Raise(scene, mode); });
 }
 
@@ -492,7 +514,9 @@ void DestroyImmediate(Object* target) {
     if (target) Engine::Current().DestroyImmediate(*target);
 }
 
-void DontDestroyOnLoad(GameObject& go) { Engine::Current().DontDestroyOnLoad(go); }
+void DontDestroyOnLoad(GameObject& go) {
+    Engine::Current().DontDestroyOnLoad(go);
+}
 
 GameObject* Instantiate(std::string_view templateName, Transform* parent) {
     return Engine::Current().Instantiate(templateName, parent);

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <functional>
-#include <atomic>
 #include <memory>
 #include <mutex>
 #include <utility>

@@ -14,9 +14,13 @@ bool GameObject::activeInHierarchy() const {
     return true;
 }
 
-void GameObject::SetActive(bool active) { Engine::Current().SetActive(*this, active); }
+void GameObject::SetActive(bool active) {
+    Engine::Current().SetActive(*this, active);
+}
 
-int GameObject::sceneHandle() const { return transform_->root().gameObject().sceneHandle_; }
+int GameObject::sceneHandle() const {
+    return transform_->root().gameObject().sceneHandle_;
+}
 
 Component& GameObject::Attach(std::unique_ptr<Component> c) {
     return Engine::Current().Attach(*this, std::move(c));
@@ -36,7 +40,8 @@ GameObject* GameObject::FindWithTag(std::string_view tag) {
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
     std::vector<GameObject*> out;
     for (auto& go : Engine::Current().objects())
-        if (go->tag == tag && go->activeInHierarchy() && !go->IsDestroyMarked()) out.push_back(go.get());
+        if (go->tag == tag && go->activeInHierarchy() && !go->IsDestroyMarked())
+            out.push_back(go.get());
     return out;
 }
 

@@ -2,10 +2,10 @@
 
 #include <execinfo.h>
 
+#include <cxxabi.h>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
-#include <cxxabi.h>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -59,11 +59,16 @@ void EchoToConsole(LogType type, std::string_view message) {
 
 std::string_view ToString(LogType type) {
     switch (type) {
-        case LogType::Error: return "Error: ";
-        case LogType::Assert: return "Assert: ";
-        case LogType::Warning: return "Warning: ";
-        case LogType::Log: return "";
-        case LogType::Exception: return "Exception: ";
+        case LogType::Error:
+            return "Error: ";
+        case LogType::Assert:
+            return "Assert: ";
+        case LogType::Warning:
+            return "Warning: ";
+        case LogType::Log:
+            return "";
+        case LogType::Exception:
+            return "Exception: ";
     }
     return "";
 }
@@ -81,12 +86,24 @@ void Debug::Write(LogType type, std::string_view message) {
     }
 }
 
-void Debug::Log(std::string_view message) { Write(LogType::Log, message); }
-void Debug::LogWarning(std::string_view message) { Write(LogType::Warning, message); }
-void Debug::LogError(std::string_view message) { Write(LogType::Error, message); }
-void Debug::LogAssertion(std::string_view message) { Write(LogType::Assert, message); }
-void Debug::LogException(std::string_view message) { Write(LogType::Exception, message); }
-void Debug::LogException(const std::exception& e) { Write(LogType::Exception, e.what()); }
+void Debug::Log(std::string_view message) {
+    Write(LogType::Log, message);
+}
+void Debug::LogWarning(std::string_view message) {
+    Write(LogType::Warning, message);
+}
+void Debug::LogError(std::string_view message) {
+    Write(LogType::Error, message);
+}
+void Debug::LogAssertion(std::string_view message) {
+    Write(LogType::Assert, message);
+}
+void Debug::LogException(std::string_view message) {
+    Write(LogType::Exception, message);
+}
+void Debug::LogException(const std::exception& e) {
+    Write(LogType::Exception, e.what());
+}
 
 void Debug::ReportUnhandled(std::exception_ptr error, std::string_view what) {
     std::string text(what);
@@ -99,8 +116,12 @@ void Debug::Verbose(std::string_view message) {
         std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
 }
 
-void Debug::SetEcho(Echo level) { g_echo = level; }
-Debug::Echo Debug::GetEcho() { return g_echo.load(); }
+void Debug::SetEcho(Echo level) {
+    g_echo = level;
+}
+Debug::Echo Debug::GetEcho() {
+    return g_echo.load();
+}
 
 void Debug::DeliverQueued() {
     std::deque<Queued> pending;
@@ -108,10 +129,15 @@ void Debug::DeliverQueued() {
         std::lock_guard lock(g_queueMutex);
         pending.swap(g_queue);
     }
-    for (auto& m : pending) messageReceived.Raise(m.condition, m.stackTrace, m.type);
+    for (auto& m : pending)
+        messageReceived.Raise(m.condition, m.stackTrace, m.type);
 }
 
-bool Debug::IsMainThread() { return std::this_thread::get_id() == g_mainThread; }
-void Debug::MarkMainThread() { g_mainThread = std::this_thread::get_id(); }
+bool Debug::IsMainThread() {
+    return std::this_thread::get_id() == g_mainThread;
+}
+void Debug::MarkMainThread() {
+    g_mainThread = std::this_thread::get_id();
+}
 
 }  // namespace engine

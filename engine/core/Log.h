@@ -18,8 +18,8 @@ std::string_view ToString(LogType type);
 // queued and delivered at the start of the next frame).
 class Debug {
 public:
-    using Handler = Event<const std::string& /*condition*/, const std::string& /*stackTrace*/,
-                          LogType>;
+    using Handler =
+        Event<const std::string& /*condition*/, const std::string& /*stackTrace*/, LogType>;
 
     static void Log(std::string_view message);
     static void LogWarning(std::string_view message);

@@ -49,12 +49,16 @@ Object::~Object() {
 
 bool Object::IsAlive(ObjectId id) {
     const Table& t = ObjectTable();
-    return id.slot != 0 && id.slot < t.slots.size() && t.slots[id.slot].generation == id.generation &&
-           t.slots[id.slot].object;
+    return id.slot != 0 && id.slot < t.slots.size() &&
+           t.slots[id.slot].generation == id.generation && t.slots[id.slot].object;
 }
 
-Object* Object::Lookup(ObjectId id) { return IsAlive(id) ? ObjectTable().slots[id.slot].object : nullptr; }
+Object* Object::Lookup(ObjectId id) {
+    return IsAlive(id) ? ObjectTable().slots[id.slot].object : nullptr;
+}
 
-std::size_t Object::LiveCount() { return ObjectTable().live; }
+std::size_t Object::LiveCount() {
+    return ObjectTable().live;
+}
 
 }  // namespace engine

@@ -22,7 +22,9 @@ const std::any& RoutineHandle::Produced() const {
     return s ? s->produced : none;
 }
 
-RoutineScheduler::~RoutineScheduler() { Clear(); }
+RoutineScheduler::~RoutineScheduler() {
+    Clear();
+}
 
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     auto handle = routine.Release();
@@ -89,13 +91,20 @@ bool RoutineScheduler::Ready(const RoutineState& s, bool endOfFrame, std::uint64
     if (endOfFrame) return p.waitKind == WaitKind::EndOfFrame;
     if (p.waitKind == WaitKind::EndOfFrame || clock_.frameCount <= s.waitFrame) return false;
     switch (p.waitKind) {
-        case WaitKind::NextFrame: return true;
-        case WaitKind::Seconds: return clock_.time - s.waitStart >= p.waitAmount;
-        case WaitKind::Realtime: return clock_.unscaledTime - s.waitStart >= p.waitAmount;
-        case WaitKind::Until: return !p.condition || p.condition();
-        case WaitKind::While: return !p.condition || !p.condition();
-        case WaitKind::Child: return !s.child || s.child->status != RoutineStatus::Running;
-        default: return true;
+        case WaitKind::NextFrame:
+            return true;
+        case WaitKind::Seconds:
+            return clock_.time - s.waitStart >= p.waitAmount;
+        case WaitKind::Realtime:
+            return clock_.unscaledTime - s.waitStart >= p.waitAmount;
+        case WaitKind::Until:
+            return !p.condition || p.condition();
+        case WaitKind::While:
+            return !p.condition || !p.condition();
+        case WaitKind::Child:
+            return !s.child || s.child->status != RoutineStatus::Running;
+        default:
+            return true;
     }
 }
 
@@ -149,7 +158,8 @@ std::size_t RoutineScheduler::Count() const {
 }
 
 void RoutineScheduler::Clear() {
-    for (auto& s : routines_) StopState(*s);
+    for (auto& s : routines_)
+        StopState(*s);
     routines_.clear();
 }
 

@@ -18,7 +18,9 @@ std::map<std::string, Templates::Builder, std::less<>>& TemplateBuilders() {
     return builders;
 }
 
-SceneState& State() { return Engine::Current().scenes(); }
+SceneState& State() {
+    return Engine::Current().scenes();
+}
 
 }  // namespace
 
@@ -26,7 +28,9 @@ void SceneManager::Register(std::string name, Builder builder) {
     SceneBuilders()[std::move(name)] = std::move(builder);
 }
 
-bool SceneManager::IsRegistered(std::string_view name) { return FindBuilder(name) != nullptr; }
+bool SceneManager::IsRegistered(std::string_view name) {
+    return FindBuilder(name) != nullptr;
+}
 
 const SceneManager::Builder* SceneManager::FindBuilder(std::string_view name) {
     auto& b = SceneBuilders();
@@ -66,7 +70,9 @@ bool SceneManager::SetActiveScene(const Scene& scene) {
     return false;
 }
 
-int SceneManager::sceneCount() { return static_cast<int>(State().loaded.size()); }
+int SceneManager::sceneCount() {
+    return static_cast<int>(State().loaded.size());
+}
 
 Scene SceneManager::GetSceneAt(int index) {
     auto& l = State().loaded;
@@ -90,7 +96,9 @@ void Templates::Register(std::string name, Builder builder) {
     TemplateBuilders()[std::move(name)] = std::move(builder);
 }
 
-bool Templates::IsRegistered(std::string_view name) { return Find(name) != nullptr; }
+bool Templates::IsRegistered(std::string_view name) {
+    return Find(name) != nullptr;
+}
 
 const Templates::Builder* Templates::Find(std::string_view name) {
     auto& b = TemplateBuilders();

@@ -8,11 +8,11 @@ namespace engine {
 class Subsystem {
 public:
     virtual ~Subsystem() = default;
-    virtual void FrameBegin() {}          // input and touch events, before any update
+    virtual void FrameBegin() {}             // input and touch events, before any update
     virtual void FixedStep(float /*dt*/) {}  // after FixedUpdate of the components
-    virtual void Update() {}              // after the components' Update, before routines
-    virtual void LateUpdate() {}          // after the components' LateUpdate (tweens)
-    virtual void FrameEnd() {}            // after end-of-frame routines, before destroys
+    virtual void Update() {}                 // after the components' Update, before routines
+    virtual void LateUpdate() {}             // after the components' LateUpdate (tweens)
+    virtual void FrameEnd() {}               // after end-of-frame routines, before destroys
 };
 
 }  // namespace engine

@@ -87,14 +87,15 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 
 Transform& Transform::root() {
     Transform* t = this;
-    while (t->parent_) t = t->parent_;
+    while (t->parent_)
+        t = t->parent_;
     return *t;
 }
 
 Transform* Transform::GetChild(int index) const {
     if (index < 0 || index >= childCount()) {
-        Debug::LogError("Transform.GetChild: index " + std::to_string(index) + " out of range on '" +
-                        name() + "'");
+        Debug::LogError("Transform.GetChild: index " + std::to_string(index) +
+                        " out of range on '" + name() + "'");
         return nullptr;
     }
     return children_[static_cast<size_t>(index)];
@@ -136,11 +137,14 @@ void Transform::SetSiblingIndex(int index) {
     sib.insert(sib.begin() + index, this);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
 
 void Transform::DetachChildren() {
     auto copy = children_;
-    for (Transform* c : copy) c->SetParent(nullptr, true);
+    for (Transform* c : copy)
+        c->SetParent(nullptr, true);
 }
 
 bool Transform::IsChildOf(const Transform& other) const {

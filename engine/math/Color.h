@@ -31,7 +31,9 @@ struct Color {
 
     Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
 
-    friend constexpr Color operator*(Color c, float s) { return {c.r * s, c.g * s, c.b * s, c.a * s}; }
+    friend constexpr Color operator*(Color c, float s) {
+        return {c.r * s, c.g * s, c.b * s, c.a * s};
+    }
     friend constexpr Color operator*(Color x, Color y) {
         return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a};
     }

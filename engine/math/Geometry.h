@@ -18,7 +18,8 @@ struct Plane {
     float distance = 0;  // plane: Dot(normal, p) + distance == 0
 
     Plane() = default;
-    Plane(Vector3 n, Vector3 point) : normal(n.Normalized()), distance(-Vector3::Dot(normal, point)) {}
+    Plane(Vector3 n, Vector3 point)
+        : normal(n.Normalized()), distance(-Vector3::Dot(normal, point)) {}
     Plane(Vector3 n, float d) : normal(n.Normalized()), distance(d) {}
 
     float GetDistanceToPoint(Vector3 p) const { return Vector3::Dot(normal, p) + distance; }

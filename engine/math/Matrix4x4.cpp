@@ -9,20 +9,24 @@ namespace {
 glm::mat4 ToGlm(const Matrix4x4& a) {
     glm::mat4 g;
     for (int c = 0; c < 4; ++c)
-        for (int r = 0; r < 4; ++r) g[c][r] = a.m[c][r];
+        for (int r = 0; r < 4; ++r)
+            g[c][r] = a.m[c][r];
     return g;
 }
 
 Matrix4x4 FromGlm(const glm::mat4& g) {
     Matrix4x4 a;
     for (int c = 0; c < 4; ++c)
-        for (int r = 0; r < 4; ++r) a.m[c][r] = g[c][r];
+        for (int r = 0; r < 4; ++r)
+            a.m[c][r] = g[c][r];
     return a;
 }
 
 }  // namespace
 
-Matrix4x4 Matrix4x4::identity() { return FromGlm(glm::mat4(1.0f)); }
+Matrix4x4 Matrix4x4::identity() {
+    return FromGlm(glm::mat4(1.0f));
+}
 
 Matrix4x4 Matrix4x4::TRS(Vector3 p, Quaternion q, Vector3 s) {
     Vector3 x = q * Vector3{s.x, 0, 0}, y = q * Vector3{0, s.y, 0}, z = q * Vector3{0, 0, s.z};
@@ -56,7 +60,9 @@ Matrix4x4 Matrix4x4::Ortho(float l, float rt, float b, float t, float n, float f
     return r;
 }
 
-Matrix4x4 Matrix4x4::Inverse() const { return FromGlm(glm::inverse(ToGlm(*this))); }
+Matrix4x4 Matrix4x4::Inverse() const {
+    return FromGlm(glm::inverse(ToGlm(*this)));
+}
 
 Vector4 Matrix4x4::operator*(Vector4 v) const {
     glm::vec4 r = ToGlm(*this) * glm::vec4(v.x, v.y, v.z, v.w);

@@ -14,7 +14,8 @@ struct Matrix4x4 {
     static Matrix4x4 TRS(Vector3 position, Quaternion rotation, Vector3 scale);
     // Left-handed perspective projection looking down +Z, depth mapped to -1..1.
     static Matrix4x4 Perspective(float fovDegrees, float aspect, float zNear, float zFar);
-    static Matrix4x4 Ortho(float left, float right, float bottom, float top, float zNear, float zFar);
+    static Matrix4x4 Ortho(float left, float right, float bottom, float top, float zNear,
+                           float zFar);
 
     Matrix4x4 Inverse() const;
     Vector3 MultiplyPoint(Vector3 p) const;  // with perspective divide

@@ -39,7 +39,8 @@ Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
     Vector3 r = Vector3::Cross(up, f).Normalized();
     if (r.SqrMagnitude() == 0.0f) {
         // up parallel to forward: pick any perpendicular right axis
-        r = Vector3::Cross(std::fabs(f.y) < 0.99f ? Vector3::up() : Vector3::right(), f).Normalized();
+        r = Vector3::Cross(std::fabs(f.y) < 0.99f ? Vector3::up() : Vector3::right(), f)
+                .Normalized();
     }
     Vector3 u = Vector3::Cross(f, r);
     // Rotation matrix with columns r, u, f -> quaternion.
@@ -87,8 +88,8 @@ Quaternion Quaternion::SlerpUnclamped(Quaternion a, Quaternion b, float t) {
     float theta = std::acos(Mathf::Clamp(d, -1.0f, 1.0f));
     float sa = std::sin((1.0f - t) * theta) / std::sin(theta);
     float sb = std::sin(t * theta) / std::sin(theta);
-    return Normalize({a.x * sa + b.x * sb, a.y * sa + b.y * sb, a.z * sa + b.z * sb,
-                      a.w * sa + b.w * sb});
+    return Normalize(
+        {a.x * sa + b.x * sb, a.y * sa + b.y * sb, a.z * sa + b.z * sb, a.w * sa + b.w * sb});
 }
 
 Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {

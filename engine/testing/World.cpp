@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <unistd.h>
+#include <atomic>
 
 #include "engine/core/Application.h"
 #include "engine/core/Object.h"
@@ -27,10 +27,13 @@ std::filesystem::path FreshFolder() {
 
 }  // namespace
 
-void World::AddResetHook(std::function<void()> hook) { ResetHooks().push_back(std::move(hook)); }
+void World::AddResetHook(std::function<void()> hook) {
+    ResetHooks().push_back(std::move(hook));
+}
 
 World::World() : dataPath_(FreshFolder()) {
-    for (auto& hook : ResetHooks()) hook();
+    for (auto& hook : ResetHooks())
+        hook();
     Application::SetPersistentDataPath(dataPath_.string());
     Application::SetDevelopmentBuild(false);
     handlersAtStart_ = detail::EventRegistry::LiveHandlers().load();
@@ -43,7 +46,8 @@ World::World() : dataPath_(FreshFolder()) {
 
 World::~World() {
     engine_.reset();
-    for (auto& hook : ResetHooks()) hook();
+    for (auto& hook : ResetHooks())
+        hook();
     logSubscription_.Reset();
     for (auto& entry : logs_) {
         bool serious = entry.type == LogType::Error || entry.type == LogType::Exception ||
@@ -61,15 +65,19 @@ World::~World() {
     std::filesystem::remove_all(dataPath_, ec);
 }
 
-void World::Step(float dt) { engine_->Step(dt); }
+void World::Step(float dt) {
+    engine_->Step(dt);
+}
 
 void World::Frames(int count, float dt) {
-    for (int i = 0; i < count; ++i) Step(dt);
+    for (int i = 0; i < count; ++i)
+        Step(dt);
 }
 
 void World::Seconds(float seconds, float dt) {
     double end = engine_->clock().unscaledTime + seconds - 1e-6;
-    while (engine_->clock().unscaledTime < end) Step(dt);
+    while (engine_->clock().unscaledTime < end)
+        Step(dt);
 }
 
 bool World::FramesUntil(const std::function<bool()>& condition, int maxFrames, float dt) {
@@ -87,7 +95,8 @@ void World::LoadScene(std::string_view name) {
 
 bool World::ExpectLog(LogType type, std::string_view text) {
     for (auto& entry : logs_) {
-        if (!entry.expected && entry.type == type && entry.message.find(text) != std::string::npos) {
+        if (!entry.expected && entry.type == type &&
+            entry.message.find(text) != std::string::npos) {
             entry.expected = true;
             return true;
         }

@@ -114,8 +114,8 @@ TEST(Lifecycle, DestroyImmediateAndComponentDestroy) {
     DestroyImmediate(&a);
     EXPECT_FALSE(aRef);
     EXPECT_EQ(go.GetComponents<Probe>().size(), 1u);
-    EXPECT_EQ(log.entries, (Entries{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable",
-                                    "a.OnDisable", "a.OnDestroy"}));
+    EXPECT_EQ(log.entries, (Entries{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "a.OnDisable",
+                                    "a.OnDestroy"}));
 }
 
 TEST(Lifecycle, ObjectDestroyedDuringItsWakeStopsOtherComponentsWaking) {
