@@ -7,6 +7,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Object.h"
+#include "engine/core/Resources.h"
 
 namespace engine::testing {
 namespace {
