@@ -32,7 +32,8 @@ std::vector<JsonReader> JsonReader::Elements() const {
         Error("an array", std::string("found ") + value_->type_name());
         return out;
     }
-    for (std::size_t i = 0; i < value_->size(); ++i) out.push_back(At(i));
+    for (std::size_t i = 0; i < value_->size(); ++i)
+        out.push_back(At(i));
     return out;
 }
 

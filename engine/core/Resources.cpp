@@ -19,8 +19,12 @@ std::string& RootStorage() {
 
 }  // namespace
 
-void Resources::SetRoot(std::string root) { RootStorage() = std::move(root); }
-const std::string& Resources::Root() { return RootStorage(); }
+void Resources::SetRoot(std::string root) {
+    RootStorage() = std::move(root);
+}
+const std::string& Resources::Root() {
+    return RootStorage();
+}
 
 std::string Resources::PathOf(std::string_view resourcePath) {
     return Root() + "/Resources/" + std::string(resourcePath) + ".json";
@@ -51,7 +55,9 @@ void Resources::UnloadUnusedAssets() {
         it = it->second.use_count() == 1 ? cache.erase(it) : std::next(it);
 }
 
-void Resources::ClearCache() { Cache().clear(); }
+void Resources::ClearCache() {
+    Cache().clear();
+}
 
 std::map<std::pair<std::string, std::type_index>, std::shared_ptr<void>>& Resources::Cache() {
     static std::map<std::pair<std::string, std::type_index>, std::shared_ptr<void>> cache;

@@ -39,7 +39,8 @@ template <typename T>
 std::shared_ptr<T> Resources::Load(std::string_view resourcePath) {
     auto key = std::make_pair(std::string(resourcePath), std::type_index(typeid(T)));
     auto& cache = Cache();
-    if (auto it = cache.find(key); it != cache.end()) return std::static_pointer_cast<T>(it->second);
+    if (auto it = cache.find(key); it != cache.end())
+        return std::static_pointer_cast<T>(it->second);
     auto json = LoadJson(resourcePath);
     if (!json) return nullptr;
     JsonReader reader(*json, PathOf(resourcePath));
