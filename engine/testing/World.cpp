@@ -5,9 +5,11 @@
 #include <unistd.h>
 #include <atomic>
 
+#include "engine/config/Settings.h"
 #include "engine/core/Application.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
+#include "engine/prefs/PlayerPrefs.h"
 
 namespace engine::testing {
 namespace {
@@ -28,13 +30,20 @@ std::filesystem::path FreshFolder() {
 
 }  // namespace
 
+void World::ResetGlobals() {
+    for (auto& hook : ResetHooks())
+        hook();
+    Resources::ClearCache();
+    PlayerPrefs::Close();
+    Settings::ClearOverrides();
+}
+
 void World::AddResetHook(std::function<void()> hook) {
     ResetHooks().push_back(std::move(hook));
 }
 
 World::World() : dataPath_(FreshFolder()) {
-    for (auto& hook : ResetHooks())
-        hook();
+    ResetGlobals();
     Application::SetPersistentDataPath(dataPath_.string());
     Application::SetDevelopmentBuild(false);
     handlersAtStart_ = detail::EventRegistry::LiveHandlers().load();
@@ -47,8 +56,7 @@ World::World() : dataPath_(FreshFolder()) {
 
 World::~World() {
     engine_.reset();
-    for (auto& hook : ResetHooks())
-        hook();
+    ResetGlobals();
     logSubscription_.Reset();
     for (auto& entry : logs_) {
         bool serious = entry.type == LogType::Error || entry.type == LogType::Exception ||

@@ -56,6 +56,8 @@ public:
     static constexpr float kFrame = 1.0f / 60.0f;
 
 private:
+    static void ResetGlobals();
+
     std::filesystem::path dataPath_;
     std::unique_ptr<Engine> engine_;
     std::vector<LogEntry> logs_;
