@@ -1,6 +1,23 @@
-#include <cstdio>
+#include <CLI/CLI.hpp>
+#include <cstdlib>
 
-int main() {
-    std::puts("saber: nothing to run yet");
-    return 0;
+#include "app/GameRunner.h"
+
+int main(int argc, char** argv) {
+    RunOptions options;
+    const char* assets = std::getenv("BF_ASSETS");
+    options.assetsDir = assets && *assets ? assets : BF_ASSETS_DIR;
+
+    CLI::App app{"Saber workshop: runs the game headless on its built-in content"};
+    app.add_option("--frames", options.frames, "number of frames to run")->check(CLI::NonNegativeNumber);
+    app.add_option("--seconds", options.seconds, "seconds of game time to run (overrides --frames)")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--data-dir", options.dataDir, "folder for the save, logs and analytics events");
+    app.add_option("--assets", options.assetsDir, "folder of the built-in content");
+    app.add_flag("--development", options.development, "run as a development build");
+    app.add_option("--seed", options.seed, "seed of the game's random generator");
+    app.add_flag("--verbose", options.verbose, "show every engine message on the terminal");
+    app.add_flag("--quiet", options.quiet, "show nothing on the terminal");
+    CLI11_PARSE(app, argc, argv);
+    return RunGame(options);
 }

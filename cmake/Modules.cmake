@@ -3,7 +3,7 @@
 # and gets the target named after its path (engine/core -> engine_core) built from
 # every .cpp in it. Tests under tests/<same path>/ become one test program per folder.
 
-set(BF_LAYERS engine framework game services diagnostics)
+set(BF_LAYERS engine framework game services diagnostics assets)
 
 function(bf_target_name out dir)
   file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${dir})

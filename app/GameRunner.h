@@ -1,0 +1,7 @@
+#pragma once
+
+#include "app/RunOptions.h"
+
+// Boots the start scene and runs the frame loop headless on a fixed clock, then quits
+// (which saves). Prints one line per notable step. Returns the process exit code.
+int RunGame(const RunOptions& options);

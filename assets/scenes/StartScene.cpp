@@ -1,0 +1,28 @@
+#include "assets/scenes/Scenes.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "framework/save/SaveManager.h"
+#include "framework/save/SaveMetaData.h"
+#include "framework/singletons/Core.h"
+#include "framework/singletons/MainThreadDispatcher.h"
+
+namespace Scenes {
+namespace {
+
+// The managers of the whole run, in the order they must wake: the save manager before every
+// saved component, the dispatcher before anything queues on it.
+void BuildStartScene() {
+    using engine::GameObject;
+    GameObject& save = GameObject::Create("SaveManager");
+    save.AddComponent<SaveManager>().isDebugging = true;
+    save.AddComponent<SaveMetaData>();
+    GameObject::Create("MainThreadDispatcher").AddComponent<Brightforge::Utils::MainThreadDispatcher>();
+    GameObject::Create("Core").AddComponent<Core>();
+}
+
+}  // namespace
+
+void RegisterAll() { engine::SceneManager::Register(kStartScene, BuildStartScene); }
+
+}  // namespace Scenes
