@@ -13,7 +13,7 @@ constexpr int kMaxWidth = 99'999;
 struct Item {
     int index = 0;
     int width = 0;  // negative: left-aligned
-    std::string_view spec;
+    std::string_view itemFormat;
     std::size_t end = 0;  // just past the closing brace
 };
 
@@ -44,7 +44,7 @@ public:
         if (Accept(':')) {
             std::size_t close = format_.find_first_of("{}", pos_);
             if (close == std::string_view::npos || format_[close] == '{') return std::nullopt;
-            item.spec = format_.substr(pos_, close - pos_);
+            item.itemFormat = format_.substr(pos_, close - pos_);
             pos_ = close;
         }
         if (!Accept('}')) return std::nullopt;
@@ -126,7 +126,7 @@ std::string FormatComposite(std::string_view format, std::span<const FormatArg> 
                  std::to_string(args.size()) + " argument(s)");
             out += format.substr(i, item->end - i);
         } else {
-            AppendAligned(out, args[static_cast<std::size_t>(item->index)](item->spec),
+            AppendAligned(out, args[static_cast<std::size_t>(item->index)](item->itemFormat),
                           item->width);
         }
         i = item->end;

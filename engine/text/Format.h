@@ -28,34 +28,36 @@ public:
     template <typename T>
     explicit FormatArg(const T& value) : value_(&value), render_(&Render<T>) {}
 
-    std::string operator()(std::string_view spec) const { return render_(value_, spec); }
+    std::string operator()(std::string_view itemFormat) const {
+        return render_(value_, itemFormat);
+    }
 
 private:
     template <typename T>
-    static std::string Render(const void* p, std::string_view spec) {
+    static std::string Render(const void* p, std::string_view itemFormat) {
         const T& v = *static_cast<const T*>(p);
         if constexpr (std::is_same_v<T, bool>) {
             return v ? "True" : "False";
         } else if constexpr (std::is_same_v<T, char>) {
             return std::string(1, v);
         } else if constexpr (std::is_same_v<T, long double>) {
-            return ToString(static_cast<double>(v), spec);
+            return ToString(static_cast<double>(v), itemFormat);
         } else if constexpr (std::is_arithmetic_v<T>) {
-            return ToString(v, spec);
+            return ToString(v, itemFormat);
         } else if constexpr (std::is_same_v<T, const char*> || std::is_same_v<T, char*>) {
             return v ? std::string(v) : std::string();
         } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
             return std::string(std::string_view(v));
-        } else if constexpr (requires { v.ToString(spec); }) {
+        } else if constexpr (requires { v.ToString(itemFormat); }) {
             if constexpr (requires { v.ToString(); })
-                if (spec.empty()) return std::string(v.ToString());
-            return std::string(v.ToString(spec));
+                if (itemFormat.empty()) return std::string(v.ToString());
+            return std::string(v.ToString(itemFormat));
         } else if constexpr (requires { v.ToString(); }) {
             return std::string(v.ToString());
         } else if constexpr (requires { ToString(v); }) {
             return std::string(ToString(v));
         } else if constexpr (std::is_enum_v<T>) {
-            return ToString(static_cast<std::underlying_type_t<T>>(v), spec);
+            return ToString(static_cast<std::underlying_type_t<T>>(v), itemFormat);
         } else {
             static_assert(sizeof(T) == 0, "Format: this argument type has no text form");
         }
