@@ -30,6 +30,13 @@ float LerpExact(float a, float b, float f) {
 
 constexpr int RefineIterations = 16;
 
+// pos modulo max in [0, max); non-finite values give 0.
+float Wrap(float pos, float max) {
+    if (!std::isfinite(pos)) return 0.0f;
+    float r = pos - std::floor(pos / max) * max;
+    return (r < 0.0f || r >= max) ? 0.0f : r;
+}
+
 }  // namespace
 
 SmoothPath::SmoothPath(std::vector<PathWaypoint> waypoints, bool looped, int resolution)
@@ -72,12 +79,6 @@ float SmoothPath::MaxUnit(PositionUnits units) const {
             break;
     }
     return MaxPos();
-}
-
-float SmoothPath::Wrap(float pos, float max) const {
-    if (!std::isfinite(pos)) return 0.0f;
-    float r = pos - std::floor(pos / max) * max;
-    return (r < 0.0f || r >= max) ? 0.0f : r;
 }
 
 float SmoothPath::StandardizeUnit(float pos, PositionUnits units) const {

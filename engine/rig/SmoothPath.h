@@ -77,7 +77,6 @@ private:
     int WrapIndex(int i) const;
     Segment Locate(float pathUnits) const;
     float RollAt(float pathUnits) const;
-    float Wrap(float pos, float max) const;
     void Rebuild();
 
     std::vector<PathWaypoint> waypoints_;
