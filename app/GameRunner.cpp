@@ -8,6 +8,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "framework/save/SaveManager.h"
@@ -24,6 +25,7 @@ void ConfigureApplication(const RunOptions& options) {
     Application::SetDevelopmentBuild(options.development);
     Resources::SetRoot(options.assetsDir);
     Settings::SetFile(options.assetsDir + "/settings.json");
+    if (options.seed) Random::InitState(static_cast<int>(*options.seed));
     Debug::SetEcho(options.verbose ? Debug::Echo::Verbose
                    : options.quiet ? Debug::Echo::Off
                                    : Debug::Echo::Warnings);

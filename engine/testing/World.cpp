@@ -7,7 +7,9 @@
 
 #include "engine/config/Settings.h"
 #include "engine/core/Application.h"
+#include "engine/core/DateTime.h"
 #include "engine/core/Object.h"
+#include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/prefs/PlayerPrefs.h"
 
@@ -36,6 +38,8 @@ void World::ResetGlobals() {
     Resources::ClearCache();
     PlayerPrefs::Close();
     Settings::ClearOverrides();
+    DateTime::ResetClockForTests();
+    Random::InitState(kSeed);
 }
 
 void World::AddResetHook(std::function<void()> hook) {

@@ -54,6 +54,7 @@ public:
     static void AddResetHook(std::function<void()> hook);
 
     static constexpr float kFrame = 1.0f / 60.0f;
+    static constexpr unsigned kSeed = 12345;
 
 private:
     static void ResetGlobals();

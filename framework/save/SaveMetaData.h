@@ -1,7 +1,6 @@
 #pragma once
 
-#include <chrono>
-
+#include "engine/core/DateTime.h"
 #include "framework/save/SaveableBehaviour.h"
 
 // Sits beside the save manager. Its one date-time is public and therefore not saved: its
@@ -12,5 +11,5 @@ public:
         return std::make_unique<SaveMetaData>();
     }
 
-    std::chrono::system_clock::time_point saveTime{};
+    engine::DateTime saveTime;
 };

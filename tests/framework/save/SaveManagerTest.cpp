@@ -204,8 +204,9 @@ TEST(SaveManager, VersionGate) {
         {"1", false, "failed to parse version string 1 to version object. Clearing data"}};
     for (auto& c : cases) {
         EXPECT_EQ(m.VersionIsAccepted(c.version), c.accepted) << c.version;
-        if (!c.warning.empty())
+        if (!c.warning.empty()) {
             EXPECT_TRUE(world.ExpectLog(LogType::Warning, c.warning)) << c.version;
+        }
     }
     EXPECT_EQ(world.CountLogs(LogType::Warning), 5);
 }
