@@ -36,7 +36,8 @@ std::string DescribeLoadedSave() {
     if (!save) return "no save manager in the start scene";
     if (save->AllData().empty()) return "no stored save: starting fresh";
     std::string keys;
-    for (auto& [uuid, record] : save->AllData().items()) keys += (keys.empty() ? "" : ", ") + uuid;
+    for (auto& [uuid, record] : save->AllData().items())
+        keys += (keys.empty() ? "" : ", ") + uuid;
     return "loaded the stored save (" + keys + ")";
 }
 
@@ -58,7 +59,8 @@ int RunGame(const RunOptions& options) {
     Say(options, "save: " + DescribeLoadedSave());
 
     int frames = FramesToRun(options);
-    for (int i = 0; i < frames && !engine.HasQuit(); ++i) engine.Step(options.frameTime);
+    for (int i = 0; i < frames && !engine.HasQuit(); ++i)
+        engine.Step(options.frameTime);
     Say(options, "ran " + std::to_string(engine::Time::frameCount()) + " frames (" +
                      std::to_string(engine::Time::unscaledTime()) + " s)");
 

@@ -9,7 +9,8 @@ int main(int argc, char** argv) {
     options.assetsDir = assets && *assets ? assets : BF_ASSETS_DIR;
 
     CLI::App app{"Saber workshop: runs the game headless on its built-in content"};
-    app.add_option("--frames", options.frames, "number of frames to run")->check(CLI::NonNegativeNumber);
+    app.add_option("--frames", options.frames, "number of frames to run")
+        ->check(CLI::NonNegativeNumber);
     app.add_option("--seconds", options.seconds, "seconds of game time to run (overrides --frames)")
         ->check(CLI::NonNegativeNumber);
     app.add_option("--data-dir", options.dataDir, "folder for the save, logs and analytics events");

@@ -17,12 +17,15 @@ void BuildStartScene() {
     GameObject& save = GameObject::Create("SaveManager");
     save.AddComponent<SaveManager>().isDebugging = true;
     save.AddComponent<SaveMetaData>();
-    GameObject::Create("MainThreadDispatcher").AddComponent<Brightforge::Utils::MainThreadDispatcher>();
+    GameObject::Create("MainThreadDispatcher")
+        .AddComponent<Brightforge::Utils::MainThreadDispatcher>();
     GameObject::Create("Core").AddComponent<Core>();
 }
 
 }  // namespace
 
-void RegisterAll() { engine::SceneManager::Register(kStartScene, BuildStartScene); }
+void RegisterAll() {
+    engine::SceneManager::Register(kStartScene, BuildStartScene);
+}
 
 }  // namespace Scenes
