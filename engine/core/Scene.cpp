@@ -8,14 +8,18 @@
 namespace engine {
 namespace {
 
-std::map<std::string, SceneManager::Builder, std::less<>>& SceneBuilders() {
-    static std::map<std::string, SceneManager::Builder, std::less<>> builders;
+// Builders by name, one registry per builder type; lives for the whole process.
+template <typename Builder>
+std::map<std::string, Builder, std::less<>>& Registry() {
+    static std::map<std::string, Builder, std::less<>> builders;
     return builders;
 }
 
-std::map<std::string, Templates::Builder, std::less<>>& TemplateBuilders() {
-    static std::map<std::string, Templates::Builder, std::less<>> builders;
-    return builders;
+template <typename Builder>
+const Builder* FindIn(std::string_view name) {
+    auto& b = Registry<Builder>();
+    auto it = b.find(name);
+    return it == b.end() ? nullptr : &it->second;
 }
 
 SceneState& State() {
@@ -25,7 +29,7 @@ SceneState& State() {
 }  // namespace
 
 void SceneManager::Register(std::string name, Builder builder) {
-    SceneBuilders()[std::move(name)] = std::move(builder);
+    Registry<Builder>()[std::move(name)] = std::move(builder);
 }
 
 bool SceneManager::IsRegistered(std::string_view name) {
@@ -33,9 +37,7 @@ bool SceneManager::IsRegistered(std::string_view name) {
 }
 
 const SceneManager::Builder* SceneManager::FindBuilder(std::string_view name) {
-    auto& b = SceneBuilders();
-    auto it = b.find(name);
-    return it == b.end() ? nullptr : &it->second;
+    return FindIn<Builder>(name);
 }
 
 void SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
@@ -93,7 +95,7 @@ std::vector<GameObject*> SceneManager::GetRootGameObjects(const Scene& scene) {
 }
 
 void Templates::Register(std::string name, Builder builder) {
-    TemplateBuilders()[std::move(name)] = std::move(builder);
+    Registry<Builder>()[std::move(name)] = std::move(builder);
 }
 
 bool Templates::IsRegistered(std::string_view name) {
@@ -101,9 +103,7 @@ bool Templates::IsRegistered(std::string_view name) {
 }
 
 const Templates::Builder* Templates::Find(std::string_view name) {
-    auto& b = TemplateBuilders();
-    auto it = b.find(name);
-    return it == b.end() ? nullptr : &it->second;
+    return FindIn<Builder>(name);
 }
 
 }  // namespace engine

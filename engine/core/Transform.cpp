@@ -38,16 +38,7 @@ void Transform::Translate(Vector3 delta, Space space) {
     SetPosition(position() + (space == Space::Self ? TransformDirection(delta) : delta));
 }
 
-void Transform::Rotate(Vector3 eulers, Space space) {
-    Quaternion q = Quaternion::Euler(eulers);
-    if (space == Space::Self)
-        localRotation_ = (localRotation_ * q).Normalized();
-    else
-        SetRotation(q * rotation());
-}
-
-void Transform::Rotate(Vector3 axis, float degrees, Space space) {
-    Quaternion q = Quaternion::AngleAxis(degrees, axis);
+void Transform::Rotate(Quaternion q, Space space) {
     if (space == Space::Self)
         localRotation_ = (localRotation_ * q).Normalized();
     else

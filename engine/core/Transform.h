@@ -56,8 +56,13 @@ public:
 
     enum class Space { Self, World };
     void Translate(Vector3 delta, Space space = Space::Self);
-    void Rotate(Vector3 eulers, Space space = Space::Self);
-    void Rotate(Vector3 axis, float degrees, Space space = Space::Self);
+    void Rotate(Quaternion rotation, Space space = Space::Self);
+    void Rotate(Vector3 eulers, Space space = Space::Self) {
+        Rotate(Quaternion::Euler(eulers), space);
+    }
+    void Rotate(Vector3 axis, float degrees, Space space = Space::Self) {
+        Rotate(Quaternion::AngleAxis(degrees, axis), space);
+    }
     void RotateAround(Vector3 point, Vector3 axis, float degrees);
     void LookAt(Vector3 target, Vector3 worldUp = Vector3::up());
     void LookAt(const Transform& target, Vector3 worldUp = Vector3::up()) {

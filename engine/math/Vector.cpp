@@ -4,11 +4,19 @@
 
 namespace engine {
 
-float Vector2::Angle(Vector2 from, Vector2 to) {
-    float denom = std::sqrt(from.SqrMagnitude() * to.SqrMagnitude());
+namespace {
+
+// Degrees between two vectors given their dot product and squared lengths; 0 for a zero vector.
+float AngleFromDot(float dot, float sqrA, float sqrB) {
+    float denom = std::sqrt(sqrA * sqrB);
     if (denom < 1e-15f) return 0.0f;
-    float d = Mathf::Clamp(Dot(from, to) / denom, -1.0f, 1.0f);
-    return std::acos(d) * Mathf::Rad2Deg;
+    return std::acos(Mathf::Clamp(dot / denom, -1.0f, 1.0f)) * Mathf::Rad2Deg;
+}
+
+}  // namespace
+
+float Vector2::Angle(Vector2 from, Vector2 to) {
+    return AngleFromDot(Dot(from, to), from.SqrMagnitude(), to.SqrMagnitude());
 }
 
 Vector3 Vector3::MoveTowards(Vector3 current, Vector3 target, float maxDistanceDelta) {
@@ -40,10 +48,7 @@ Vector3 Vector3::ClampMagnitude(Vector3 v, float maxLength) {
 }
 
 float Vector3::Angle(Vector3 from, Vector3 to) {
-    float denom = std::sqrt(from.SqrMagnitude() * to.SqrMagnitude());
-    if (denom < 1e-15f) return 0.0f;
-    float d = Mathf::Clamp(Dot(from, to) / denom, -1.0f, 1.0f);
-    return std::acos(d) * Mathf::Rad2Deg;
+    return AngleFromDot(Dot(from, to), from.SqrMagnitude(), to.SqrMagnitude());
 }
 
 float Vector3::SignedAngle(Vector3 from, Vector3 to, Vector3 axis) {
