@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
 # Shared by ./play and ./test: installs missing Debian packages, configures and builds.
-# Usage: tools/setup.sh <build-dir> [extra cmake args...]
+# Usage: tools/setup.sh <build-dir> [--target <target>] [extra cmake args...]
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$1
 shift
+target=()
+if [ "${1:-}" = "--target" ]; then
+  target=(--target "$2")
+  shift 2
+fi
 
 missing=()
 while read -r pkg; do
@@ -22,4 +27,4 @@ fi
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$root" -B "$build" -G Ninja "$@" >/dev/null
 fi
-cmake --build "$build" --parallel "$(nproc)"
+cmake --build "$build" --parallel "$(nproc)" "${target[@]}"
