@@ -128,11 +128,12 @@ inline auto Routine::promise_type::await_transform(Routine&& nested) {
     return Set(detail::WaitKind::Child, 0);
 }
 
-// Handle of a started routine, for stopping it or asking whether it still runs.
+// Handle of a started routine, for stopping it or asking whether it still runs. It keeps the
+// routine's last produced value after the routine has ended.
 class RoutineHandle {
 public:
     RoutineHandle() = default;
-    explicit RoutineHandle(std::weak_ptr<detail::RoutineState> state) : state_(std::move(state)) {}
+    explicit RoutineHandle(std::shared_ptr<detail::RoutineState> state) : state_(std::move(state)) {}
 
     bool IsRunning() const;
     // The last value the routine gave with co_yield (empty when none).
@@ -142,7 +143,7 @@ public:
 
 private:
     friend class RoutineScheduler;
-    std::weak_ptr<detail::RoutineState> state_;
+    std::shared_ptr<detail::RoutineState> state_;
 };
 
 }  // namespace engine

@@ -11,15 +11,11 @@ using detail::RoutineState;
 using detail::RoutineStatus;
 using detail::WaitKind;
 
-bool RoutineHandle::IsRunning() const {
-    auto s = state_.lock();
-    return s && s->status == RoutineStatus::Running;
-}
+bool RoutineHandle::IsRunning() const { return state_ && state_->status == RoutineStatus::Running; }
 
 const std::any& RoutineHandle::Produced() const {
     static const std::any none;
-    auto s = state_.lock();
-    return s ? s->produced : none;
+    return state_ ? state_->produced : none;
 }
 
 RoutineScheduler::~RoutineScheduler() {
@@ -137,7 +133,7 @@ void RoutineScheduler::StopState(RoutineState& state) {
 }
 
 void RoutineScheduler::Stop(const RoutineHandle& handle) {
-    if (auto s = handle.state_.lock(); s && s->status == RoutineStatus::Running) StopState(*s);
+    if (handle.state_ && handle.state_->status == RoutineStatus::Running) StopState(*handle.state_);
 }
 
 void RoutineScheduler::StopAll(const Component& owner) {

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/core/Time.h"
+#include "engine/testing/World.h"
+#include "framework/utils/RoutineWithResult.h"
+#include "framework/utils/RuntimeUtils.h"
+
+using namespace engine;
+using Brightforge::Utils::RoutineWithResult;
+using Brightforge::Utils::RuntimeUtils;
+using engine::testing::World;
+
+namespace {
+struct Host : Behaviour {};
+}  // namespace
+
+TEST(RuntimeUtils, DelayWaitsScaledTimeAtLeastOneFrame) {
+    World world;
+    auto& host = GameObject::Create("Host").AddComponent<Host>();
+    int calls = 0;
+    host.StartRoutine(RuntimeUtils::CR_Delay(&host, 0, [&] { ++calls; }));
+    EXPECT_EQ(calls, 0);
+    world.Step();
+    EXPECT_EQ(calls, 1);
+    Time::SetTimeScale(0);
+    host.StartRoutine(RuntimeUtils::CR_Delay(&host, 0.1f, [&] { ++calls; }));
+    world.Seconds(1);
+    EXPECT_EQ(calls, 1);
+    Time::SetTimeScale(1);
+    world.Seconds(0.2f);
+    EXPECT_EQ(calls, 2);
+    host.StartRoutine(RuntimeUtils::CR_Delay(&host, 0.1f, nullptr));  // empty callback: just ends
+    host.StartRoutine(RuntimeUtils::CR_Delay(&host, 0.1f, [&] { ++calls; }));
+    host.gameObject().SetActive(false);  // deactivated before the wait ends: never calls back
+    world.Seconds(0.5f);
+    EXPECT_EQ(calls, 2);
+}
+
+TEST(RuntimeUtils, DelayFramesCountsEndsOfFrames) {
+    World world;
+    auto& host = GameObject::Create("Host").AddComponent<Host>();
+    std::vector<std::string> calls;
+    host.StartRoutine(RuntimeUtils::CR_DelayFrames(&host, 0, [&] { calls.push_back("zero"); }));
+    host.StartRoutine(
+        RuntimeUtils::CR_DelayFrames(&host, -3, [&] { calls.push_back("negative"); }));
+    EXPECT_EQ(calls, (std::vector<std::string>{"zero", "negative"}));
+    struct Starter : Behaviour {
+        int startedIn = 0, calledIn = 0;
+        void Update() override {
+            if (startedIn) return;
+            startedIn = Time::frameCount();
+            StartRoutine(
+                RuntimeUtils::CR_DelayFrames(this, 2, [this] { calledIn = Time::frameCount(); }));
+        }
+    };
+    auto& starter = host.gameObject().AddComponent<Starter>();
+    world.Frames(4);
+    EXPECT_EQ(starter.calledIn,
+              starter.startedIn + 1);  // end of the frame after the one it started in
+}
+
+TEST(RuntimeUtils, LayersFilesAndCurves) {
+    World world;
+    GameObject& root = GameObject::Create("Root");
+    GameObject& child = GameObject::Create("Child", &root.transform());
+    GameObject& grandchild = GameObject::Create("Grandchild", &child.transform());
+    RuntimeUtils::SetLayerRecursively(root, 5);
+    EXPECT_EQ(grandchild.layer, 5);
+
+    auto file = world.dataPath() / "text.txt";
+    std::ofstream(file) << "héllo";
+    EXPECT_EQ(RuntimeUtils::ReadAllText(file.string()), "héllo");
+    try {
+        RuntimeUtils::ReadAllText((world.dataPath() / "missing.txt").string());
+        ADD_FAILURE() << "no error";
+    } catch (const std::logic_error& e) {
+        EXPECT_STREQ(e.what(), "The file does not exist and can not be read.");
+    }
+    EXPECT_EQ(RuntimeUtils::GetCurveTime(AnimationCurve()), 0.0f);
+    EXPECT_EQ(RuntimeUtils::GetCurveTime(AnimationCurve::Linear(0, 0, 1.5f, 1)), 1.5f);
+}
+
+TEST(RoutineWithResult, KeepsLastProducedValue) {
+    World world;
+    auto& host = GameObject::Create("Host").AddComponent<Host>();
+    auto producer = []() -> Routine {
+        co_await WaitForNextFrame{};
+        co_yield std::string("first");
+        co_yield std::string("last");
+    };
+    RoutineWithResult r(host, producer());
+    EXPECT_FALSE(r.result().has_value());
+    world.Frames(5);
+    EXPECT_FALSE(r.routine.IsRunning());
+    EXPECT_EQ(std::any_cast<std::string>(r.result()), "last");
+}
