@@ -1,5 +1,6 @@
 #include "engine/render/Mesh.h"
 
+#include <algorithm>
 #include <string>
 
 namespace engine {
@@ -49,17 +50,16 @@ void Mesh::Clear() {
     *this = Mesh{};
 }
 
-void Mesh::RecalculateBounds() {
-    if (vertices.empty()) {
-        bounds = Bounds{};
-        return;
-    }
-    Vector3 mn = vertices[0], mx = vertices[0];
+Bounds Mesh::ComputeBounds() const {
+    Bounds box;
+    if (vertices.empty()) return box;
+    Vector3 lo = vertices[0], hi = vertices[0];
     for (Vector3 v : vertices) {
-        mn = Vector3::Min(mn, v);
-        mx = Vector3::Max(mx, v);
+        lo = {std::min(lo.x, v.x), std::min(lo.y, v.y), std::min(lo.z, v.z)};
+        hi = {std::max(hi.x, v.x), std::max(hi.y, v.y), std::max(hi.z, v.z)};
     }
-    bounds.SetMinMax(mn, mx);
+    box.SetMinMax(lo, hi);
+    return box;
 }
 
 void Mesh::RecalculateNormals() {

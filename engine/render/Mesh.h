@@ -49,7 +49,9 @@ public:
     std::vector<int> triangles() const;
 
     void Clear();
-    void RecalculateBounds();
+    // The box of the vertices as they are now (empty at the origin without vertices).
+    Bounds ComputeBounds() const;
+    void RecalculateBounds() { bounds = ComputeBounds(); }
     // Area-weighted average of the facing of the triangles around each vertex index. A
     // vertex that no proper triangle uses gets a zero normal.
     void RecalculateNormals();

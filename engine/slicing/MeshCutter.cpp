@@ -9,15 +9,18 @@
 
 #include "engine/core/Log.h"
 #include "engine/slicing/IndexHashMap.h"
+#include "engine/slicing/OutlineLoops.h"
 #include "engine/slicing/PolygonTriangulator.h"
 
 namespace engine {
 namespace {
 
-// Tolerances relative to the mesh's size: vertices this near the plane lie on it, and cut
-// points this near each other are welded into one outline point.
-constexpr float kRelativePlaneTolerance = 1e-6f;
-constexpr float kRelativeWeldTolerance = 1e-5f;
+// Tolerances relative to the mesh's size: vertices this near the plane lie on it, and
+// points this near each other are one point (seam copies of a vertex, cut points on an
+// outline). Welding stays well below the plane tolerance, so that distinct cut points
+// around a vertex just off the plane are not merged.
+constexpr float kRelativePlaneTolerance = 1e-5f;
+constexpr float kRelativeWeldTolerance = 1e-6f;
 
 constexpr int kPositive = 0;
 constexpr int kNegative = 1;
@@ -77,27 +80,6 @@ BoneWeight BlendWeights(const BoneWeight& a, const BoneWeight& b, float t) {
     return blended;
 }
 
-// Twice the signed area of a closed outline.
-double SignedArea(std::span<const int> loop, std::span<const Point2d> points) {
-    double area = 0;
-    for (std::size_t i = 0; i < loop.size(); ++i) {
-        Point2d a = points[loop[i]], b = points[loop[(i + 1) % loop.size()]];
-        area += a.x * b.y - b.x * a.y;
-    }
-    return area;
-}
-
-bool InsideLoop(Point2d p, std::span<const int> loop, std::span<const Point2d> points) {
-    bool inside = false;
-    for (std::size_t i = 0, j = loop.size() - 1; i < loop.size(); j = i++) {
-        Point2d a = points[loop[i]], b = points[loop[j]];
-        if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y)) {
-            inside = !inside;
-        }
-    }
-    return inside;
-}
-
 }  // namespace
 
 class MeshCutter::Work {
@@ -119,14 +101,8 @@ private:
         int nextInCell;
         int capVertex[2];
     };
-    struct Edge {
-        int a, b;
-    };
-    struct Loop {
-        int begin, end;
-        double area;
-        Point2d lo, hi;
-        int parent, depth;
+    struct CellEntry {
+        int vertex, next;
     };
 
     bool SetPlane(const Plane& plane);
@@ -141,15 +117,13 @@ private:
     int AppendVertex(int half, Vector3 position, Vector3 normal, Vector2 uv,
                      const BoneWeight& weight);
     int CutPointOn(int a, int b);
+    int Canonical(int vertex);
     int WeldOf(int ref);
     int Weld(Vector3 position, const BoneWeight& weight);
     std::int64_t CellOf(double coordinate) const;
     void PrepareCapPoints();
     void Cap(int half, std::vector<CutFace>& faces);
-    void KeepOutlineEdges(int half);
-    void TraceLoops();
-    void NestLoops();
-    void CapOutline(int half, const Loop& outer, std::vector<CutFace>& faces);
+    void CapOutline(int half, int outline, std::vector<CutFace>& faces);
     int CapVertex(int half, int weld);
 
     const Mesh* source = nullptr;
@@ -160,26 +134,26 @@ private:
     float planeTolerance = 0;
     double weldTolerance = 0;
     bool hasNormals = false, hasUv = false, hasWeights = false;
+    int sideCount[2] = {};  // vertices off the plane on each side
 
     std::vector<float> distances;
     std::vector<signed char> signs;
     std::vector<int> remap[2];
+    // Seam copies of a vertex share its first copy (computed on demand), so the cut points
+    // of copied edges are the same points.
+    std::vector<int> canonical;
+    IndexHashMap vertexCells;
+    std::vector<CellEntry> cellEntries;
     std::vector<int> vertexWeld;
-    IndexHashMap edgeCuts, cells;
+    IndexHashMap edgeCuts, weldCells;
     std::vector<CutPoint> cutPoints;
     std::vector<WeldPoint> welds;
-    std::vector<Edge> cutEdges[2];
+    std::vector<OutlineEdge> cutEdges[2];
 
     std::vector<Point2d> capPoints;
     Point2d uvOrigin;
     double uvScale = 1;
-    std::vector<std::uint64_t> edgeKeys;
-    std::vector<Edge> outline;
-    std::vector<int> adjacencyStart, adjacency, cursor, onPath, path;
-    std::vector<char> edgeUsed;
-    std::vector<int> loopPoints;
-    std::vector<Loop> loops;
-    std::vector<int> order;
+    OutlineLoops outlines;
     std::vector<int> ringIndices, ringEnds, capTriangles;
     PolygonTriangulator triangulator;
 };
@@ -244,13 +218,9 @@ bool MeshCutter::Work::SetPlane(const Plane& plane) {
 bool MeshCutter::Work::Classify(const Mesh& mesh, const MeshCutOptions& options) {
     const int count = mesh.vertexCount();
     if (count == 0 || mesh.indexCount() == 0) return false;
-    Vector3 lo = mesh.vertices[0], hi = lo;
-    for (Vector3 v : mesh.vertices) {
-        lo = Vector3::Min(lo, v);
-        hi = Vector3::Max(hi, v);
-    }
+    const Bounds box = mesh.ComputeBounds();
     // Extent plus distance from the origin: float error grows with both.
-    float size = (hi - lo).Magnitude() + std::max(lo.Magnitude(), hi.Magnitude());
+    float size = box.size().Magnitude() + std::max(box.min().Magnitude(), box.max().Magnitude());
     planeTolerance = size * kRelativePlaneTolerance;
     weldTolerance =
         options.weldTolerance > 0 ? options.weldTolerance : double{size} * kRelativeWeldTolerance;
@@ -258,18 +228,31 @@ bool MeshCutter::Work::Classify(const Mesh& mesh, const MeshCutOptions& options)
         return false;
     }
 
+    source = &mesh;
+    canonical.assign(count, -1);
+    cellEntries.clear();
+    vertexCells.Clear(static_cast<std::size_t>(4 * std::sqrt(count)) + 16);
     distances.resize(count);
     signs.resize(count);
-    bool positive = false, negative = false;
     for (int i = 0; i < count; ++i) {
         float d = Vector3::Dot(normal, mesh.vertices[i]) + distance;
         if (!std::isfinite(d)) return false;
         distances[i] = d;
         signs[i] = d > planeTolerance ? 1 : (d < -planeTolerance ? -1 : 0);
-        positive = positive || signs[i] > 0;
-        negative = negative || signs[i] < 0;
     }
-    return positive && negative;
+    // Copies of a vertex near the tolerance's edge could fall on either side of it: they
+    // all take the side of their first copy.
+    sideCount[kPositive] = sideCount[kNegative] = 0;
+    for (int i = 0; i < count; ++i) {
+        float d = std::fabs(distances[i]);
+        if (d > planeTolerance * 0.5f && d < planeTolerance * 2) {
+            int first = Canonical(i);
+            signs[i] = signs[first];
+            distances[i] = distances[first];
+        }
+        if (signs[i] != 0) ++sideCount[HalfOf(signs[i])];
+    }
+    return sideCount[kPositive] > 0 && sideCount[kNegative] > 0;
 }
 
 bool MeshCutter::Work::HasArea(const Mesh& mesh) {
@@ -285,24 +268,36 @@ bool MeshCutter::Work::HasArea(const Mesh& mesh) {
 }
 
 void MeshCutter::Work::Begin(const Mesh& mesh, MeshCutResult& result) {
-    source = &mesh;
     hasNormals = !mesh.normals.empty();
     hasUv = !mesh.uv.empty();
     hasWeights = !mesh.boneWeights.empty();
     halves[kPositive] = &result.positive;
     halves[kNegative] = &result.negative;
+    // A plane crosses about the square root of a closed mesh's triangles.
+    auto expected = static_cast<std::size_t>(4 * std::sqrt(mesh.indexCount() / 3.0)) + 16;
+    const double onPlane = mesh.vertexCount() - sideCount[kPositive] - sideCount[kNegative];
     for (int h = 0; h < 2; ++h) {
         remap[h].assign(mesh.vertices.size(), -1);
-        halves[h]->subMeshes.resize(mesh.subMeshes.size() + 1);
         cutEdges[h].clear();
+        // Room for this side's share of the mesh plus the cut, so the halves rarely regrow.
+        const double share = (sideCount[h] + onPlane) / mesh.vertexCount();
+        Mesh& half = *halves[h];
+        half.subMeshes.resize(mesh.subMeshes.size() + 1);
+        for (std::size_t s = 0; s < mesh.subMeshes.size(); ++s) {
+            half.subMeshes[s].reserve(static_cast<std::size_t>(share * mesh.subMeshes[s].size()) +
+                                      3 * expected);
+        }
+        const auto vertices = static_cast<std::size_t>(share * mesh.vertexCount()) + 2 * expected;
+        half.vertices.reserve(vertices);
+        if (hasNormals) half.normals.reserve(vertices);
+        if (hasUv) half.uv.reserve(vertices);
+        if (hasWeights) half.boneWeights.reserve(vertices);
     }
     vertexWeld.assign(mesh.vertices.size(), -1);
     cutPoints.clear();
     welds.clear();
-    // A plane crosses about the square root of a closed mesh's triangles.
-    auto expected = static_cast<std::size_t>(4 * std::sqrt(mesh.indexCount() / 3.0)) + 16;
     edgeCuts.Clear(expected);
-    cells.Clear(expected);
+    weldCells.Clear(expected);
 }
 
 void MeshCutter::Work::SplitTriangle(int subMesh, int a, int b, int c) {
@@ -353,8 +348,10 @@ void MeshCutter::Work::Emit(int half, int subMesh, int r0, int r1, int r2) {
     for (int k = 0; k < 3; ++k) {
         int from = refs[k], to = refs[(k + 1) % 3];
         if (!OnPlane(from) || !OnPlane(to)) continue;
+        // Outline edges run with the cap on their left, seen from the positive side.
         int a = WeldOf(from), b = WeldOf(to);
-        if (a != b) cutEdges[half].push_back({a, b});
+        if (a != b)
+            cutEdges[half].push_back(half == kPositive ? OutlineEdge{a, b} : OutlineEdge{b, a});
     }
 }
 
@@ -384,16 +381,20 @@ int MeshCutter::Work::CutPointOn(int a, int b) {
     const std::uint64_t key = PairKey(std::min(a, b), std::max(a, b));
     if (int found = edgeCuts.Find(key); found >= 0) return ~found;
     const Mesh& m = *source;
-    // Interpolate from the same end whatever the triangle, so seam copies of an edge
-    // give the same point.
-    if (PositionBefore(m.vertices[b], m.vertices[a])) std::swap(a, b);
-    const float t = distances[a] / (distances[a] - distances[b]);
-    const Vector3 position = Vector3::LerpUnclamped(m.vertices[a], m.vertices[b], t);
+    // The point comes from the edge's first copies, interpolated from the same end, so
+    // every copy of the edge gives exactly the same point.
+    int first = Canonical(a), second = Canonical(b);
+    const bool flipped = PositionBefore(m.vertices[second], m.vertices[first]);
+    if (flipped) std::swap(first, second);
+    const float t = distances[first] / (distances[first] - distances[second]);
+    const Vector3 position = Vector3::LerpUnclamped(m.vertices[first], m.vertices[second], t);
+    // This copy's attributes, at the same point.
+    const float s = flipped ? 1 - t : t;
     const Vector3 n =
-        hasNormals ? Vector3::LerpUnclamped(m.normals[a], m.normals[b], t).Normalized() : Vector3{};
-    const Vector2 uv = hasUv ? m.uv[a] + (m.uv[b] - m.uv[a]) * t : Vector2{};
+        hasNormals ? Vector3::LerpUnclamped(m.normals[a], m.normals[b], s).Normalized() : Vector3{};
+    const Vector2 uv = hasUv ? m.uv[a] + (m.uv[b] - m.uv[a]) * s : Vector2{};
     const BoneWeight weight =
-        hasWeights ? BlendWeights(m.boneWeights[a], m.boneWeights[b], t) : BoneWeight{};
+        hasWeights ? BlendWeights(m.boneWeights[a], m.boneWeights[b], s) : BoneWeight{};
     CutPoint point;
     point.index[kPositive] = AppendVertex(kPositive, position, n, uv, weight);
     point.index[kNegative] = AppendVertex(kNegative, position, n, uv, weight);
@@ -404,11 +405,42 @@ int MeshCutter::Work::CutPointOn(int a, int b) {
     return ~id;
 }
 
+int MeshCutter::Work::Canonical(int vertex) {
+    int& first = canonical[vertex];
+    if (first >= 0) return first;
+    const std::vector<Vector3>& p = source->vertices;
+    const Vector3 at = p[vertex];
+    const std::int64_t cx = CellOf(at.x), cy = CellOf(at.y), cz = CellOf(at.z);
+    // Neighbouring cells may share a key; the distance test keeps them apart.
+    auto cellKey = [](std::int64_t x, std::int64_t y, std::int64_t z) {
+        return static_cast<std::uint64_t>(x) * 0x9E3779B97F4A7C15ULL ^
+               static_cast<std::uint64_t>(y) * 0xC2B2AE3D27D4EB4FULL ^
+               static_cast<std::uint64_t>(z) * 0x165667B19E3779F9ULL;
+    };
+    const double limit = weldTolerance * weldTolerance;
+    for (std::int64_t dx = -1; dx <= 1; ++dx) {
+        for (std::int64_t dy = -1; dy <= 1; ++dy) {
+            for (std::int64_t dz = -1; dz <= 1; ++dz) {
+                for (int e = vertexCells.Find(cellKey(cx + dx, cy + dy, cz + dz)); e >= 0;
+                     e = cellEntries[e].next) {
+                    Vector3 d = p[cellEntries[e].vertex] - at;
+                    if (Dot(d, d) <= limit) return first = cellEntries[e].vertex;
+                }
+            }
+        }
+    }
+    const std::uint64_t own = cellKey(cx, cy, cz);
+    cellEntries.push_back({vertex, vertexCells.Find(own)});
+    vertexCells.Set(own, static_cast<int>(cellEntries.size()) - 1);
+    return first = vertex;
+}
+
 int MeshCutter::Work::WeldOf(int ref) {
     if (ref < 0) return cutPoints[~ref].weld;
     int& weld = vertexWeld[ref];
     if (weld < 0) {
-        weld = Weld(source->vertices[ref], hasWeights ? source->boneWeights[ref] : BoneWeight{});
+        weld = Weld(source->vertices[Canonical(ref)],
+                    hasWeights ? source->boneWeights[ref] : BoneWeight{});
     }
     return weld;
 }
@@ -428,7 +460,8 @@ int MeshCutter::Work::Weld(Vector3 position, const BoneWeight& weight) {
     };
     for (std::int64_t dx = -1; dx <= 1; ++dx) {
         for (std::int64_t dy = -1; dy <= 1; ++dy) {
-            for (int w = cells.Find(cellKey(cu + dx, cv + dy)); w >= 0; w = welds[w].nextInCell) {
+            for (int w = weldCells.Find(cellKey(cu + dx, cv + dy)); w >= 0;
+                 w = welds[w].nextInCell) {
                 double du = welds[w].u - u, dv = welds[w].v - v;
                 if (du * du + dv * dv <= limit) return w;
             }
@@ -436,8 +469,8 @@ int MeshCutter::Work::Weld(Vector3 position, const BoneWeight& weight) {
     }
     const int id = static_cast<int>(welds.size());
     const std::uint64_t own = cellKey(cu, cv);
-    welds.push_back({position, u, v, weight, cells.Find(own), {-1, -1}});
-    cells.Set(own, id);
+    welds.push_back({position, u, v, weight, weldCells.Find(own), {-1, -1}});
+    weldCells.Set(own, id);
     return id;
 }
 
@@ -460,152 +493,20 @@ void MeshCutter::Work::PrepareCapPoints() {
 }
 
 void MeshCutter::Work::Cap(int half, std::vector<CutFace>& faces) {
-    loops.clear();
-    loopPoints.clear();
-    KeepOutlineEdges(half);
-    if (outline.empty()) return;
-    TraceLoops();
-    NestLoops();
-    for (int i : order) {
-        if (loops[i].depth % 2 == 0) CapOutline(half, loops[i], faces);
+    outlines.Build(capPoints, cutEdges[half], weldTolerance * weldTolerance);
+    for (int loop : outlines.Order()) {
+        if (outlines.IsOutline(loop)) CapOutline(half, loop, faces);
     }
 }
 
-// An in-plane edge that two triangles of the half share lies inside the surface; the
-// outline edges are those used an odd number of times.
-void MeshCutter::Work::KeepOutlineEdges(int half) {
-    edgeKeys.clear();
-    for (Edge e : cutEdges[half]) {
-        edgeKeys.push_back(PairKey(std::min(e.a, e.b), std::max(e.a, e.b)));
-    }
-    std::sort(edgeKeys.begin(), edgeKeys.end());
-    outline.clear();
-    for (std::size_t i = 0; i < edgeKeys.size();) {
-        std::size_t j = i;
-        while (j < edgeKeys.size() && edgeKeys[j] == edgeKeys[i])
-            ++j;
-        if ((j - i) % 2 == 1) {
-            outline.push_back(
-                {static_cast<int>(edgeKeys[i] >> 32), static_cast<int>(edgeKeys[i] & 0xffffffffu)});
-        }
-        i = j;
-    }
-}
-
-// Walks the outline edges into closed loops. A point met again on the current path closes
-// a loop there, so outlines touching at a point come out as separate simple loops; open
-// chains (an open mesh) are dropped.
-void MeshCutter::Work::TraceLoops() {
-    const int pointCount = static_cast<int>(welds.size());
-    const int edgeCount = static_cast<int>(outline.size());
-    adjacencyStart.assign(pointCount + 1, 0);
-    for (Edge e : outline) {
-        ++adjacencyStart[e.a + 1];
-        ++adjacencyStart[e.b + 1];
-    }
-    for (int i = 0; i < pointCount; ++i)
-        adjacencyStart[i + 1] += adjacencyStart[i];
-    cursor.assign(adjacencyStart.begin(), adjacencyStart.end() - 1);
-    adjacency.resize(2 * edgeCount);
-    for (int e = 0; e < edgeCount; ++e) {
-        adjacency[cursor[outline[e].a]++] = e;
-        adjacency[cursor[outline[e].b]++] = e;
-    }
-    cursor.assign(adjacencyStart.begin(), adjacencyStart.end() - 1);
-    edgeUsed.assign(edgeCount, 0);
-    onPath.assign(pointCount, -1);
-
-    auto nextUnused = [&](int p) {
-        while (cursor[p] < adjacencyStart[p + 1]) {
-            int e = adjacency[cursor[p]++];
-            if (!edgeUsed[e]) return e;
-        }
-        return -1;
-    };
-    for (int first = 0; first < edgeCount; ++first) {
-        if (edgeUsed[first]) continue;
-        edgeUsed[first] = 1;
-        path.assign(1, outline[first].a);
-        onPath[outline[first].a] = 0;
-        int at = outline[first].b;
-        while (true) {
-            if (int seen = onPath[at]; seen >= 0) {
-                if (path.size() - seen >= 3) {
-                    int begin = static_cast<int>(loopPoints.size());
-                    loopPoints.insert(loopPoints.end(), path.begin() + seen, path.end());
-                    loops.push_back({begin, static_cast<int>(loopPoints.size()), 0, {}, {}, -1, 0});
-                }
-                for (std::size_t k = seen; k < path.size(); ++k)
-                    onPath[path[k]] = -1;
-                path.resize(seen);
-            }
-            int e = nextUnused(at);
-            if (e < 0) break;
-            edgeUsed[e] = 1;
-            onPath[at] = static_cast<int>(path.size());
-            path.push_back(at);
-            at = outline[e].a == at ? outline[e].b : outline[e].a;
-        }
-        for (int p : path)
-            onPath[p] = -1;
-    }
-}
-
-// Orders the loops by area, largest first, and gives each the smallest loop around it as
-// parent: loops at odd depth are holes of their parent.
-void MeshCutter::Work::NestLoops() {
-    const double minArea = weldTolerance * weldTolerance;
-    order.clear();
-    for (int i = 0; i < static_cast<int>(loops.size()); ++i) {
-        Loop& loop = loops[i];
-        std::span<const int> points(loopPoints.data() + loop.begin, loop.end - loop.begin);
-        loop.area = std::fabs(SignedArea(points, capPoints));
-        if (!(loop.area > minArea)) continue;
-        loop.lo = loop.hi = capPoints[points[0]];
-        for (int p : points) {
-            loop.lo = {std::min(loop.lo.x, capPoints[p].x), std::min(loop.lo.y, capPoints[p].y)};
-            loop.hi = {std::max(loop.hi.x, capPoints[p].x), std::max(loop.hi.y, capPoints[p].y)};
-        }
-        order.push_back(i);
-    }
-    std::stable_sort(order.begin(), order.end(),
-                     [&](int a, int b) { return loops[a].area > loops[b].area; });
-    for (std::size_t k = 0; k < order.size(); ++k) {
-        Loop& loop = loops[order[k]];
-        // The midpoint of an outline edge lies on no other loop.
-        Point2d a = capPoints[loopPoints[loop.begin]], b = capPoints[loopPoints[loop.begin + 1]];
-        Point2d probe{(a.x + b.x) / 2, (a.y + b.y) / 2};
-        for (std::size_t j = k; j-- > 0;) {
-            const Loop& around = loops[order[j]];
-            bool boxed = around.lo.x <= loop.lo.x && around.lo.y <= loop.lo.y &&
-                         around.hi.x >= loop.hi.x && around.hi.y >= loop.hi.y;
-            std::span<const int> ring(loopPoints.data() + around.begin, around.end - around.begin);
-            if (boxed && InsideLoop(probe, ring, capPoints)) {
-                loop.parent = order[j];
-                loop.depth = around.depth + 1;
-                break;
-            }
-        }
-    }
-}
-
-void MeshCutter::Work::CapOutline(int half, const Loop& outer, std::vector<CutFace>& faces) {
-    ringIndices.assign(loopPoints.begin() + outer.begin, loopPoints.begin() + outer.end);
-    ringEnds.assign(1, static_cast<int>(ringIndices.size()));
-    const int self = static_cast<int>(&outer - loops.data());
-    for (int i : order) {
-        const Loop& hole = loops[i];
-        if (hole.parent != self) continue;
-        ringIndices.insert(ringIndices.end(), loopPoints.begin() + hole.begin,
-                           loopPoints.begin() + hole.end);
-        ringEnds.push_back(static_cast<int>(ringIndices.size()));
-    }
+void MeshCutter::Work::CapOutline(int half, int outline, std::vector<CutFace>& faces) {
+    outlines.Rings(outline, ringIndices, ringEnds);
     capTriangles.clear();
     triangulator.Triangulate(capPoints, ringIndices, ringEnds, capTriangles);
     if (capTriangles.empty()) return;
 
-    // Outline triangles turn counter-clockwise about the plane normal: the negative half's
-    // cap faces along it, the positive half's against it.
+    // Triangles turn counter-clockwise about the plane normal: the negative half's caps
+    // face along it, the positive half's against it.
     std::vector<int>& indices = halves[half]->subMeshes.back();
     for (std::size_t i = 0; i < capTriangles.size(); i += 3) {
         int a = CapVertex(half, capTriangles[i]);

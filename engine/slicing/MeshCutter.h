@@ -21,7 +21,7 @@ struct MeshCutResult {
     // False when the plane is degenerate, misses or only touches the mesh, or the mesh is
     // empty, flat to nothing or inconsistent; the halves are then empty.
     bool wasCut = false;
-    // The plane cut along, with a unit normal.
+    // The plane cut along, with a unit normal (as given when it is degenerate).
     Plane plane;
     // The part on the side the plane normal points to, and the other part. Each keeps the
     // source's name, bind poses, attributes and sub-meshes (in order), followed by one more
@@ -34,7 +34,7 @@ struct MeshCutResult {
 
 struct MeshCutOptions {
     // Cut points nearer each other than this are one point of a cap outline. 0 picks
-    // 1e-5 of the mesh's size.
+    // 1e-6 of the mesh's size.
     float weldTolerance = 0;
 };
 

@@ -197,35 +197,42 @@ bool PolygonTriangulator::ClipEars(int start, std::vector<int>& triangles) {
         node = next[node];
     } while (node != start);
 
-    auto clip = [&](int n, bool emit) {
-        if (emit) triangles.insert(triangles.end(), {point[prev[n]], point[n], point[next[n]]});
+    // Corners that coincide (where a hole is bridged) would make a triangle with no area
+    // and a repeated point: such a triangle is left out.
+    auto clip = [&](int n) {
+        const int a = prev[n], c = next[n];
+        if (!Same(At(a), At(n)) && !Same(At(n), At(c)) && !Same(At(a), At(c))) {
+            triangles.insert(triangles.end(), {point[a], point[n], point[c]});
+        }
         removed[n] = 1;
-        next[prev[n]] = next[n];
-        prev[next[n]] = prev[n];
+        next[a] = c;
+        prev[c] = a;
         --count;
-        return next[n];
+        return c;
     };
 
     bool complete = true;
     int stall = 0;
     while (count > 3) {
         if (IsEar(node)) {
-            node = clip(node, true);
+            node = clip(node);
             stall = 0;
         } else if (++stall < count) {
             node = next[node];
         } else {
-            // A full turn without an ear: what is left is degenerate or self-crossing.
-            complete = false;
-            node = clip(node, Orient(prev[node], node, next[node]) > areaEpsilon);
+            // A full turn without an ear: the rest is flat within rounding, or crosses
+            // itself. Clipping its most convex corner anyway still covers every ring edge.
+            int best = node;
+            for (int n = next[node]; n != node; n = next[n]) {
+                if (Orient(prev[n], n, next[n]) > Orient(prev[best], best, next[best])) best = n;
+            }
+            complete = complete && Orient(prev[best], best, next[best]) >= -areaEpsilon;
+            node = clip(best);
             stall = 0;
         }
     }
-    if (Orient(prev[node], node, next[node]) > areaEpsilon) {
-        clip(node, true);
-    } else {
-        complete = false;
-    }
+    complete = complete && Orient(prev[node], node, next[node]) >= -areaEpsilon;
+    clip(node);
     return complete;
 }
 

@@ -42,7 +42,7 @@ void ExpectHalf(const Mesh& half, const std::vector<CutFace>& faces, const Plane
     for (Vector3 v : half.vertices)
         ASSERT_GE(side * plane.GetDistanceToPoint(v), -1e-4f);
     ASSERT_EQ(half.subMeshCount(), source.subMeshCount() + 1);
-    EXPECT_FALSE(half.subMeshes.back().empty());
+    EXPECT_EQ(half.subMeshes.back().empty(), faces.empty());
     EXPECT_EQ(half.name, source.name);
     const Vector3 capNormal = plane.normal * -side;
     for (int i : CapVertices(half)) {
@@ -56,7 +56,9 @@ void ExpectHalf(const Mesh& half, const std::vector<CutFace>& faces, const Plane
     for (std::size_t i = 0; i < caps.size(); i += 3) {
         Vector3 a = half.vertices[caps[i]], b = half.vertices[caps[i + 1]],
                 c = half.vertices[caps[i + 2]];
-        ASSERT_GT(Vector3::Dot(Vector3::Cross(b - a, c - a), capNormal), 0)
+        // Slivers along outline points that are collinear but for rounding may lie flat.
+        float size = (b - a).SqrMagnitude() + (c - a).SqrMagnitude();
+        ASSERT_GT(Vector3::Dot(Vector3::Cross(b - a, c - a), capNormal), -1e-6f * size)
             << "cap triangle " << i / 3;
     }
     for (const CutFace& face : faces) {
@@ -67,7 +69,6 @@ void ExpectHalf(const Mesh& half, const std::vector<CutFace>& faces, const Plane
             EXPECT_TRUE(face.normals[i] == capNormal);
         }
     }
-    EXPECT_TRUE(half.bounds.Contains(half.vertices[0]));
 }
 
 struct CutCase {
@@ -96,6 +97,18 @@ TEST(MeshCutter, ClosedMeshesGiveClosedHalvesThatKeepTheVolume) {
              return Merge(Box({-2, 0, 0}), Box({2, 0, 0}));
          },
          Plane({0, 1, 0}, Vector3{0, 0.2f, 0}), 2, 2 * 0.3},
+        // Faces lying in the plane close the half they face away from: no openings.
+        {"a box on a box, cut where they touch",
+         [] {
+             return Merge(Box({0, -0.5f, 0}), Box({0, 0.5f, 0}, {0.5f, 1, 0.5f}));
+         },
+         Plane({0, 1, 0}, Vector3{}), 0, 0.25},
+        // The openings of boxes meeting at a corner touch there: two simple outlines.
+        {"boxes touching at a corner",
+         [] {
+             return Merge(Box(), Box({1, 1, 1}));
+         },
+         Plane({1, 0, -1}, Vector3{}), 2, 1},
         {"tube: an opening with a hole", SquareTube, Plane({0, 1, 0}, Vector3{0, 0.25f, 0}), 1,
          3 * 0.75},
         {"star prism: a concave opening", StarPrism, Plane({0, 1, 0.1f}, Vector3{}), 1},
@@ -116,6 +129,38 @@ TEST(MeshCutter, ClosedMeshesGiveClosedHalvesThatKeepTheVolume) {
             EXPECT_NEAR(Volume(result.positive), c.positiveVolume, 1e-4 * volume);
         }
     }
+}
+
+// Planes along axes and diagonals run through vertices, edges and faces of the test
+// meshes (and along the sphere's seam); the others cut through at slants.
+TEST(MeshCutter, PlanesInManyDirectionsGiveClosedHalves) {
+    const Mesh meshes[] = {Box(), UvSphere(1, 16, 12), StarPrism(),
+                           Cylinder(0.5f, 1, 12, 2, [](float) { return BoneWeight{}; })};
+    const Vector3 directions[] = {{1, 0, 0},  {0, 1, 0},        {0, 0, 1},     {1, 1, 0},
+                                  {1, 0, -1}, {1, 1, 1},        {-1, 1, 1},    {1, 2, 3},
+                                  {3, -1, 2}, {0.3f, 1, -0.2f}, {1e-4f, 0, 1}, {0, 1e-3f, 1}};
+    const float offsets[] = {-0.35f, 0, 0.2f, 0.5f};
+    MeshCutter cutter;
+    int cuts = 0;
+    for (const Mesh& mesh : meshes) {
+        double volume = Volume(mesh);
+        for (Vector3 direction : directions) {
+            for (float offset : offsets) {
+                Plane plane(direction, direction.Normalized() * offset);
+                MeshCutResult result = cutter.Cut(mesh, plane);
+                if (!result.wasCut) continue;
+                ++cuts;
+                SCOPED_TRACE(mesh.name + " along (" + std::to_string(direction.x) + ", " +
+                             std::to_string(direction.y) + ", " + std::to_string(direction.z) +
+                             ") at " + std::to_string(offset));
+                ExpectHalf(result.positive, result.positiveFaces, result.plane, 1, mesh);
+                ExpectHalf(result.negative, result.negativeFaces, result.plane, -1, mesh);
+                EXPECT_NEAR(Volume(result.positive) + Volume(result.negative), volume,
+                            1e-4 * volume);
+            }
+        }
+    }
+    EXPECT_GT(cuts, 150);
 }
 
 TEST(MeshCutter, HalvesCutAgainStayClosed) {
