@@ -7,15 +7,16 @@
 namespace engine {
 
 // Open-addressing map from 64-bit keys to non-negative ints for hot loops: inserts allocate
-// only when the table doubles, and Clear keeps the storage for the next use.
+// only when the table doubles.
 class IndexHashMap {
 public:
-    // Drops every entry and makes room for `expected` entries without growing.
+    // Drops every entry and makes room for `expected` entries without growing. Keeps the
+    // table it has unless that is far larger than needed, so clearing stays cheap.
     void Clear(std::size_t expected) {
         std::size_t capacity = 16;
         while (capacity < expected * 2)
             capacity *= 2;
-        if (capacity < slots.size()) capacity = slots.size();
+        if (slots.size() >= capacity && slots.size() <= capacity * 4) capacity = slots.size();
         slots.assign(capacity, Slot{});
         count = 0;
     }

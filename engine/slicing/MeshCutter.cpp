@@ -125,6 +125,8 @@ private:
     void Cap(int half, std::vector<CutFace>& faces);
     void CapOutline(int half, int outline, std::vector<CutFace>& faces);
     int CapVertex(int half, int weld);
+    // Out of the half.
+    Vector3 CapNormal(int half) const { return half == kNegative ? normal : -normal; }
 
     const Mesh* source = nullptr;
     Mesh* halves[2] = {};
@@ -178,7 +180,7 @@ MeshCutResult MeshCutter::Work::Run(const Mesh& mesh, const Plane& plane,
             SplitTriangle(s, indices[i], indices[i + 1], indices[i + 2]);
         }
     }
-    // Only unused vertices lay across the plane: the mesh is whole on one side.
+    // Only vertices that no triangle uses lie across the plane: the mesh is whole on one side.
     if (result.positive.indexCount() == 0 || result.negative.indexCount() == 0) {
         MeshCutResult uncut;
         uncut.plane = result.plane;
@@ -514,12 +516,11 @@ void MeshCutter::Work::CapOutline(int half, int outline, std::vector<CutFace>& f
         int c = CapVertex(half, capTriangles[i + 2]);
         indices.insert(indices.end(), {a, half == kNegative ? b : c, half == kNegative ? c : b});
     }
-    const Vector3 capNormal = half == kNegative ? normal : -normal;
     CutFace face;
     face.vertices.reserve(ringIndices.size());
     for (int w : ringIndices)
         face.vertices.push_back(welds[w].position);
-    face.normals.assign(ringIndices.size(), capNormal);
+    face.normals.assign(ringIndices.size(), CapNormal(half));
     if (hasWeights) {
         face.boneWeights.reserve(ringIndices.size());
         for (int w : ringIndices)
@@ -534,7 +535,7 @@ int MeshCutter::Work::CapVertex(int half, int weld) {
     if (index < 0) {
         Vector2 uv{static_cast<float>((w.u - uvOrigin.x) * uvScale),
                    static_cast<float>((w.v - uvOrigin.y) * uvScale)};
-        index = AppendVertex(half, w.position, half == kNegative ? normal : -normal, uv, w.weight);
+        index = AppendVertex(half, w.position, CapNormal(half), uv, w.weight);
     }
     return index;
 }

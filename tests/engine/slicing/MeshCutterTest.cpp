@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -111,6 +112,9 @@ TEST(MeshCutter, ClosedMeshesGiveClosedHalvesThatKeepTheVolume) {
          Plane({1, 0, -1}, Vector3{}), 2, 1},
         {"tube: an opening with a hole", SquareTube, Plane({0, 1, 0}, Vector3{0, 0.25f, 0}), 1,
          3 * 0.75},
+        // Through two opposite inner corners: the ring-shaped section falls apart in two.
+        {"tube through two inner corners", SquareTube,
+         Plane({1, -1, -1}, Vector3{0, -0.25f, 0.25f}), 2},
         {"star prism: a concave opening", StarPrism, Plane({0, 1, 0.1f}, Vector3{}), 1},
     };
     for (const CutCase& c : cases) {
@@ -131,36 +135,76 @@ TEST(MeshCutter, ClosedMeshesGiveClosedHalvesThatKeepTheVolume) {
     }
 }
 
-// Planes along axes and diagonals run through vertices, edges and faces of the test
-// meshes (and along the sphere's seam); the others cut through at slants.
+// Many planes per mesh. Planes along axes and diagonals run through vertices, edges and
+// faces; planes nearly along the sphere's seam cross its doubled edges at a glancing angle;
+// planes just off vertices leave distinct cut points very near each other; planes nearly
+// along the cylinder's axis leave long runs of almost collinear points on
+// the outlines of its end caps.
 TEST(MeshCutter, PlanesInManyDirectionsGiveClosedHalves) {
-    const Mesh meshes[] = {Box(), UvSphere(1, 16, 12), StarPrism(),
-                           Cylinder(0.5f, 1, 12, 2, [](float) { return BoneWeight{}; })};
-    const Vector3 directions[] = {{1, 0, 0},  {0, 1, 0},        {0, 0, 1},     {1, 1, 0},
-                                  {1, 0, -1}, {1, 1, 1},        {-1, 1, 1},    {1, 2, 3},
-                                  {3, -1, 2}, {0.3f, 1, -0.2f}, {1e-4f, 0, 1}, {0, 1e-3f, 1}};
-    const float offsets[] = {-0.35f, 0, 0.2f, 0.5f};
-    MeshCutter cutter;
-    int cuts = 0;
-    for (const Mesh& mesh : meshes) {
-        double volume = Volume(mesh);
+    struct Family {
+        Mesh mesh;
+        std::vector<Plane> planes;
+    };
+    std::vector<Family> families;
+    const Vector3 directions[] = {{1, 0, 0}, {0, 1, 0},  {0, 0, 1}, {1, 1, 0},  {1, 0, -1},
+                                  {1, 1, 1}, {-1, 1, 1}, {1, 2, 3}, {3, -1, 2}, {0.3f, 1, -0.2f}};
+    for (Mesh mesh : {Box(), UvSphere(1, 16, 12), StarPrism()}) {
+        Family family{mesh, {}};
         for (Vector3 direction : directions) {
-            for (float offset : offsets) {
-                Plane plane(direction, direction.Normalized() * offset);
-                MeshCutResult result = cutter.Cut(mesh, plane);
-                if (!result.wasCut) continue;
-                ++cuts;
-                SCOPED_TRACE(mesh.name + " along (" + std::to_string(direction.x) + ", " +
-                             std::to_string(direction.y) + ", " + std::to_string(direction.z) +
-                             ") at " + std::to_string(offset));
-                ExpectHalf(result.positive, result.positiveFaces, result.plane, 1, mesh);
-                ExpectHalf(result.negative, result.negativeFaces, result.plane, -1, mesh);
-                EXPECT_NEAR(Volume(result.positive) + Volume(result.negative), volume,
-                            1e-4 * volume);
+            for (float offset : {-0.35f, 0.0f, 0.2f, 0.5f}) {
+                family.planes.push_back(Plane(direction, direction.Normalized() * offset));
+            }
+        }
+        families.push_back(family);
+    }
+    Family seam{UvSphere(1, 16, 12), {}};
+    for (int a = -2; a <= 2; ++a) {
+        for (int b = -2; b <= 2; ++b) {
+            for (int c = -2; c <= 2; ++c) {
+                seam.planes.push_back(Plane(Vector3{a * 1e-3f, b * 1e-3f, 1}, c * 5e-4f));
             }
         }
     }
-    EXPECT_GT(cuts, 150);
+    families.push_back(seam);
+    Family nearVertices{UvSphere(1, 24, 16), {}};
+    for (int a : {6, 8}) {
+        for (int c = -2; c <= 2; ++c) {
+            float tilt = a * 0.157f;
+            nearVertices.planes.push_back(
+                Plane(Vector3{std::sin(tilt), std::cos(tilt), 0}, c * 0.1f));
+        }
+    }
+    families.push_back(nearVertices);
+    Family lengthwise{Cylinder(0.5f, 2, 12, 3, [](float) { return BoneWeight{}; }), {}};
+    for (int a = 0; a < 24; ++a) {
+        for (int b : {-3, 0, 3}) {
+            for (int c : {-3, 0, 3}) {
+                float angle = a * 0.2618f + 0.05f;
+                lengthwise.planes.push_back(
+                    Plane(Vector3{std::cos(angle), b * 0.02f, std::sin(angle)},
+                          Vector3{c * 0.01f, 0.3f, 0}));
+            }
+        }
+    }
+    families.push_back(lengthwise);
+
+    MeshCutter cutter;
+    for (const Family& family : families) {
+        const double volume = Volume(family.mesh);
+        int cuts = 0;
+        for (const Plane& plane : family.planes) {
+            MeshCutResult result = cutter.Cut(family.mesh, plane);
+            if (!result.wasCut) continue;
+            ++cuts;
+            SCOPED_TRACE(family.mesh.name + " along (" + std::to_string(plane.normal.x) + ", " +
+                         std::to_string(plane.normal.y) + ", " + std::to_string(plane.normal.z) +
+                         ") at " + std::to_string(plane.distance));
+            ExpectHalf(result.positive, result.positiveFaces, result.plane, 1, family.mesh);
+            ExpectHalf(result.negative, result.negativeFaces, result.plane, -1, family.mesh);
+            EXPECT_NEAR(Volume(result.positive) + Volume(result.negative), volume, 1e-4 * volume);
+        }
+        EXPECT_GT(cuts, static_cast<int>(family.planes.size()) / 2) << family.mesh.name;
+    }
 }
 
 TEST(MeshCutter, HalvesCutAgainStayClosed) {
