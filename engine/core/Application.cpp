@@ -20,6 +20,7 @@ struct AppState {
     std::string dataPath;
     NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     bool quitRequested = false;
+    int targetFrameRate = -1;
     std::vector<std::string> opened;
 };
 
@@ -87,6 +88,12 @@ NetworkReachability Application::internetReachability() {
 void Application::SetInternetReachability(NetworkReachability r) {
     State().reachability = r;
 }
+int Application::targetFrameRate() {
+    return State().targetFrameRate;
+}
+void Application::SetTargetFrameRate(int fps) {
+    State().targetFrameRate = fps;
+}
 void Application::Quit() {
     State().quitRequested = true;
 }
@@ -118,6 +125,7 @@ void Application::SetPlaying(bool playing) {
 void Application::ResetForNewEngine() {
     auto& s = State();
     s.quitRequested = false;
+    s.targetFrameRate = -1;
     s.opened.clear();
     s.reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
 }

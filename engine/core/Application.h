@@ -32,6 +32,10 @@ public:
     static void SetPersistentDataPath(std::string path);
     static NetworkReachability internetReachability();
     static void SetInternetReachability(NetworkReachability r);
+    // The frame rate asked of the platform (-1: the platform default). Recorded only: the
+    // headless frame loop is driven by its caller.
+    static int targetFrameRate();
+    static void SetTargetFrameRate(int fps);
 
     // Asks the frame loop to quit at the end of the frame (quit callbacks then run once).
     static void Quit();

@@ -7,6 +7,7 @@
 #include "engine/math/Geometry.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector.h"
+#include "engine/render/BlendShape.h"
 
 namespace engine {
 
@@ -32,6 +33,7 @@ public:
     std::vector<BoneWeight> boneWeights;
     std::vector<Matrix4x4> bindposes;
     std::vector<std::vector<int>> subMeshes;
+    std::vector<BlendShape> blendShapes;
     // Local-space box of the vertices as of the last RecalculateBounds.
     Bounds bounds;
 

@@ -1,0 +1,158 @@
+#include "engine/audio/AudioConfig.h"
+
+#include <cmath>
+
+namespace engine {
+namespace {
+
+template <typename T>
+const T* FindByName(const std::vector<T>& list, std::string_view name) {
+    for (const T& item : list)
+        if (item.name == name) return &item;
+    return nullptr;
+}
+
+// The elements of an optional list member.
+std::vector<JsonReader> List(const JsonReader& owner, std::string_view key) {
+    JsonReader list = owner[key];
+    if (list.IsNull()) return {};
+    if (!list.IsArray()) {
+        list.Error("a list");
+        return {};
+    }
+    return list.Elements();
+}
+
+template <typename T>
+bool ReadName(const JsonReader& r, std::string& name, const std::vector<T>& taken) {
+    if (!r.Read("name", name)) return false;
+    if (name.empty()) {
+        r["name"].Error("a name that is not empty");
+        return false;
+    }
+    if (FindByName(taken, name)) {
+        r["name"].Error("a name used once", "\"" + name + "\" is already defined");
+        return false;
+    }
+    return true;
+}
+
+bool ReadLength(const JsonReader& r, float& out) {
+    if (!r.Read("length", out)) return false;
+    if (std::isfinite(out) && out > 0) return true;
+    r["length"].Error("a length in seconds above 0");
+    return false;
+}
+
+bool ReadClip(const JsonReader& r, std::string& clip, float& length) {
+    bool ok = r.Read("clip", clip);
+    return ReadLength(r, length) && ok;
+}
+
+void ReadBuses(const JsonReader& root, AudioConfig& config) {
+    for (const JsonReader& r : List(root, "buses")) {
+        AudioBus bus;
+        if (!ReadName(r, bus.name, config.buses)) continue;
+        r.Read("volume", bus.volume, false);
+        r.Read("mute", bus.mute, false);
+        config.buses.push_back(std::move(bus));
+    }
+}
+
+void ReadGroups(const JsonReader& root, AudioConfig& config) {
+    for (const JsonReader& r : List(root, "groups")) {
+        SoundGroup group;
+        if (!ReadName(r, group.name, config.groups)) continue;
+        r.Read("volume", group.volume, false);
+        r.Read("loop", group.loop, false);
+        if (r.Read("busName", group.busName, false) && !group.busName.empty() &&
+            !config.FindBus(group.busName)) {
+            r["busName"].Error("the name of a bus", "no bus \"" + group.busName + "\"");
+            group.busName.clear();
+        }
+        for (const JsonReader& v : List(r, "variations")) {
+            SoundVariation variation;
+            if (!ReadClip(v, variation.clip, variation.length)) continue;
+            v.Read("pitch", variation.pitch, false);
+            v.Read("volume", variation.volume, false);
+            group.variations.push_back(std::move(variation));
+        }
+        if (group.variations.empty()) {
+            r["variations"].Error("a list of at least one variation");
+            continue;
+        }
+        config.groups.push_back(std::move(group));
+    }
+}
+
+void ReadPlaylists(const JsonReader& root, AudioConfig& config) {
+    for (const JsonReader& r : List(root, "playlists")) {
+        Playlist playlist;
+        if (!ReadName(r, playlist.name, config.playlists)) continue;
+        for (const JsonReader& s : List(r, "songs")) {
+            PlaylistSong song;
+            if (ReadClip(s, song.clip, song.length)) playlist.songs.push_back(std::move(song));
+        }
+        if (playlist.songs.empty()) {
+            r["songs"].Error("a list of at least one song");
+            continue;
+        }
+        config.playlists.push_back(std::move(playlist));
+    }
+}
+
+void ReadSnapshots(const JsonReader& root, AudioConfig& config) {
+    for (const JsonReader& r : List(root, "snapshots")) {
+        MixerSnapshot snapshot;
+        if (!ReadName(r, snapshot.name, config.snapshots)) continue;
+        JsonReader levels = r["busVolumes"];
+        if (!levels.IsNull() && !levels.IsObject()) {
+            levels.Error("an object of bus names and volumes");
+        } else if (levels.IsObject()) {
+            for (auto& item : levels.value().items()) {
+                JsonReader level = levels[item.key()];
+                float volume = 1;
+                if (!config.FindBus(item.key()))
+                    level.Error("the name of a bus", "no bus \"" + item.key() + "\"");
+                else if (level.Get(volume))
+                    snapshot.busVolumes[item.key()] = volume;
+            }
+        }
+        config.snapshots.push_back(std::move(snapshot));
+    }
+}
+
+}  // namespace
+
+float MixerSnapshot::LevelOf(std::string_view bus) const {
+    auto it = busVolumes.find(bus);
+    return it == busVolumes.end() ? 1.0f : it->second;
+}
+
+const AudioBus* AudioConfig::FindBus(std::string_view name) const {
+    return FindByName(buses, name);
+}
+const SoundGroup* AudioConfig::FindGroup(std::string_view name) const {
+    return FindByName(groups, name);
+}
+const Playlist* AudioConfig::FindPlaylist(std::string_view name) const {
+    return FindByName(playlists, name);
+}
+const MixerSnapshot* AudioConfig::FindSnapshot(std::string_view name) const {
+    return FindByName(snapshots, name);
+}
+
+std::shared_ptr<AudioConfig> AudioConfig::FromJson(const JsonReader& reader) {
+    if (!reader.IsObject()) {
+        reader.Error("an object with buses, groups, playlists and snapshots");
+        return nullptr;
+    }
+    auto config = std::make_shared<AudioConfig>();
+    ReadBuses(reader, *config);
+    ReadGroups(reader, *config);
+    ReadPlaylists(reader, *config);
+    ReadSnapshots(reader, *config);
+    return config;
+}
+
+}  // namespace engine
