@@ -44,6 +44,15 @@ void Engine::Invoke(Component& c, void (Component::*hook)()) {
 
 // ---------------------------------------------------------------- frame loop
 
+template <typename F>
+void Engine::ForEachSubsystem(F&& hook) {
+    // By index: a hook may create a subsystem (it joins this walk at the end).
+    for (std::size_t i = 0; i < subsystems_.size(); ++i) {
+        Subsystem& s = *subsystems_[i];
+        Guard([&] { hook(s); });
+    }
+}
+
 void Engine::Step(float dt) {
     if (!std::isfinite(dt) || dt < 0.0f) dt = 0.0f;
     Clock& c = clock_;
@@ -55,19 +64,15 @@ void Engine::Step(float dt) {
 
     RunStartPhase();
     Debug::DeliverQueued();
-    for (auto& s : subsystems_)
-        Guard([&] { s->FrameBegin(); });
+    ForEachSubsystem([](Subsystem& s) { s.FrameBegin(); });
     RunFixedSteps();
     ForEachUpdatable(&Component::Update);
-    for (auto& s : subsystems_)
-        Guard([&] { s->Update(); });
+    ForEachSubsystem([](Subsystem& s) { s.Update(); });
     routines_.RunPhase(false);
     ForEachUpdatable(&Component::LateUpdate);
-    for (auto& s : subsystems_)
-        Guard([&] { s->LateUpdate(); });
+    ForEachSubsystem([](Subsystem& s) { s.LateUpdate(); });
     routines_.RunPhase(true);
-    for (auto& s : subsystems_)
-        Guard([&] { s->FrameEnd(); });
+    ForEachSubsystem([](Subsystem& s) { s.FrameEnd(); });
     ProcessDestroys();
     ApplyPendingSceneLoads();
     ProcessDestroys();
@@ -97,8 +102,7 @@ void Engine::RunFixedSteps() {
         c.fixedTime += c.fixedDeltaTime;
         c.inFixedStep = true;
         ForEachUpdatable(&Component::FixedUpdate);
-        for (auto& s : subsystems_)
-            Guard([&] { s->FixedStep(c.fixedDeltaTime); });
+        ForEachSubsystem([&](Subsystem& s) { s.FixedStep(c.fixedDeltaTime); });
         c.inFixedStep = false;
     }
     if (c.fixedAccumulator < 0) c.fixedAccumulator = 0;
@@ -216,7 +220,7 @@ GameObject* Engine::Instantiate(std::string_view templateName, Transform* parent
     Ref<GameObject> root;
     Build([&] {
         GameObject& go =
-            CreateObject(std::string(templateName), parent, std::make_unique<Transform>());
+            CreateObject(std::string(templateName), parent, Templates::MakeRoot(templateName));
         go.templateName_ = std::string(templateName);
         root = &go;
         (*builder)(go);

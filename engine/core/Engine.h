@@ -82,6 +82,8 @@ public:
 private:
     void RunStartPhase();
     void RunFixedSteps();
+    template <typename F>
+    void ForEachSubsystem(F&& hook);
     void ForEachUpdatable(void (Component::*hook)());
     std::vector<Ref<Component>> SortedSnapshot(bool onlyAwoken);
     static bool ExecutionLess(const Component* a, const Component* b);

@@ -95,7 +95,18 @@ std::vector<GameObject*> SceneManager::GetRootGameObjects(const Scene& scene) {
 }
 
 void Templates::Register(std::string name, Builder builder) {
+    Register(std::move(name), std::move(builder),
+             []() -> std::unique_ptr<Transform> { return std::make_unique<Transform>(); });
+}
+
+void Templates::Register(std::string name, Builder builder, RootFactory root) {
+    Registry<RootFactory>()[name] = root;
     Registry<Builder>()[std::move(name)] = std::move(builder);
+}
+
+std::unique_ptr<Transform> Templates::MakeRoot(std::string_view name) {
+    const RootFactory* root = FindIn<RootFactory>(name);
+    return root ? (*root)() : std::make_unique<Transform>();
 }
 
 bool Templates::IsRegistered(std::string_view name) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -65,10 +66,23 @@ public:
 class Templates {
 public:
     using Builder = std::function<void(GameObject& root)>;
+    using RootFactory = std::unique_ptr<Transform> (*)();
 
+    // The root gets a plain Transform.
     static void Register(std::string name, Builder builder);
+    // The root gets a transform of a derived type (interface templates need a rect root).
+    template <typename TTransform>
+    static void RegisterWith(std::string name, Builder builder) {
+        Register(std::move(name), std::move(builder),
+                 []() -> std::unique_ptr<Transform> { return std::make_unique<TTransform>(); });
+    }
     static bool IsRegistered(std::string_view name);
     static const Builder* Find(std::string_view name);
+    // A fresh root transform of the type the template was registered with.
+    static std::unique_ptr<Transform> MakeRoot(std::string_view name);
+
+private:
+    static void Register(std::string name, Builder builder, RootFactory root);
 };
 
 }  // namespace engine

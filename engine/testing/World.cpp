@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <algorithm>
 #include <atomic>
 
 #include "engine/config/Settings.h"
@@ -11,7 +12,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
+#include "engine/input/InputDriver.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine::testing {
 namespace {
@@ -104,6 +107,53 @@ bool World::FramesUntil(const std::function<bool()>& condition, int maxFrames, f
 void World::LoadScene(std::string_view name) {
     SceneManager::LoadScene(name);
     engine_->ApplyPendingSceneLoads();
+}
+
+void World::FingerDown(int finger, Vector2 position) {
+    InputDriver::TouchDown(finger, position);
+}
+
+void World::FingerMove(int finger, Vector2 position) {
+    InputDriver::TouchMove(finger, position);
+}
+
+void World::FingerUp(int finger, Vector2 position) {
+    InputDriver::TouchUp(finger, position);
+}
+
+void World::Tap(Vector2 position, int finger) {
+    FingerDown(finger, position);
+    Step();
+    FingerUp(finger, position);
+    Step();
+}
+
+void World::Drag(Vector2 from, Vector2 to, int frames, int finger) {
+    frames = std::max(frames, 1);
+    FingerDown(finger, from);
+    Step();
+    for (int i = 1; i <= frames; ++i) {
+        FingerMove(finger, Vector2::Lerp(from, to, static_cast<float>(i) / frames));
+        Step();
+    }
+    FingerUp(finger, to);
+    Step();
+}
+
+void World::Click(const Component& widget) {
+    auto* rect = dynamic_cast<const RectTransform*>(&widget.transform());
+    if (!rect) {
+        ADD_FAILURE() << "Click: '" << widget.name() << "' has no RectTransform";
+        return;
+    }
+    Tap(RectTransformUtility::ScreenCenter(*rect));
+}
+
+void World::PressKey(KeyCode key) {
+    InputDriver::KeyDown(key);
+    Step();
+    InputDriver::KeyUp(key);
+    Step();
 }
 
 bool World::ExpectLog(LogType type, std::string_view text) {

@@ -9,6 +9,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/input/KeyCode.h"
+#include "engine/math/Vector.h"
 
 namespace engine::testing {
 
@@ -49,6 +51,21 @@ public:
     bool ExpectLog(LogType type, std::string_view text);
     int CountLogs(LogType type, std::string_view text = {}) const;
     void ClearLogs() { logs_.clear(); }
+
+    // Input, through the input driver: applied at the next Step.
+    void FingerDown(int finger, Vector2 position);
+    void FingerMove(int finger, Vector2 position);
+    void FingerUp(int finger, Vector2 position);
+    // Down at `position`, a frame, up, a frame.
+    void Tap(Vector2 position, int finger = 0);
+    // Down at `from`, a frame; `frames` moves (at least one) evenly to `to`, a frame each;
+    // up at `to`, a frame.
+    void Drag(Vector2 from, Vector2 to, int frames, int finger = 0);
+    // Taps the screen point at the centre of the widget's rect (a finger, not a call to its
+    // handlers: whatever lies on top there takes it).
+    void Click(const Component& widget);
+    // Key down, a frame, key up, a frame.
+    void PressKey(KeyCode key);
 
     // Runs registered hooks that reset global state kept by engine modules between tests.
     static void AddResetHook(std::function<void()> hook);

@@ -7,48 +7,17 @@
 #include <optional>
 #include <utility>
 
+#include "engine/ui/Utf8.h"
+
 namespace engine {
 
 namespace {
 
-constexpr char32_t ReplacementCharacter = 0xFFFD;
 constexpr char32_t SpriteCharacter = 0xFFFC;
 constexpr float GlyphAdvance = 0.6f;
 constexpr float Ascent = 0.8f;
 constexpr float Descent = 0.2f;
 constexpr float LineSpacing = 1.2f;
-
-// Reads the code point at text[i] and moves i past it; a malformed sequence reads as U+FFFD
-// and consumes one byte.
-char32_t DecodeUtf8(std::string_view text, size_t& i) {
-    auto lead = static_cast<unsigned char>(text[i]);
-    if (lead < 0x80) {
-        ++i;
-        return lead;
-    }
-    size_t extra;
-    char32_t cp, least;
-    if ((lead & 0xE0) == 0xC0) {
-        extra = 1, cp = lead & 0x1Fu, least = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        extra = 2, cp = lead & 0x0Fu, least = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        extra = 3, cp = lead & 0x07u, least = 0x10000;
-    } else {
-        ++i;
-        return ReplacementCharacter;
-    }
-    for (size_t k = 1; k <= extra; ++k) {
-        if (i + k >= text.size() || (static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) {
-            ++i;
-            return ReplacementCharacter;
-        }
-        cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3Fu);
-    }
-    i += extra + 1;
-    bool valid = cp >= least && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF);
-    return valid ? cp : ReplacementCharacter;
-}
 
 struct Tag {
     bool closing = false;
@@ -383,6 +352,8 @@ private:
             if (!c.isVisible) continue;
             c.vertexIndex = vertices[c.materialReferenceIndex];
             vertices[c.materialReferenceIndex] += 4;
+            auto& mesh = info_.meshInfo[c.materialReferenceIndex].vertices;
+            mesh.insert(mesh.end(), {c.bottomLeft, c.topLeft, c.topRight, c.bottomRight});
             if (!any) info_.textBounds.SetMinMax(c.bottomLeft, c.topRight);
             info_.textBounds.Encapsulate(c.bottomLeft);
             info_.textBounds.Encapsulate(c.topRight);

@@ -62,8 +62,15 @@ struct CharacterInfo {
     Vector3 bottomLeft, topLeft, topRight, bottomRight;
 };
 
+// The vertices of one material's mesh: the four quad corners of each visible character of
+// that material, from its vertexIndex on, in the quad's vertex order.
+struct MeshInfo {
+    std::vector<Vector3> vertices;
+};
+
 struct TextInfo {
     std::vector<CharacterInfo> characterInfo;
+    std::vector<MeshInfo> meshInfo{2};  // 0 text, 1 sprites
     int characterCount = 0;
     int lineCount = 0;  // 0 for an empty text; a trailing line break opens one more line
     Bounds textBounds;  // around the visible quads; zero when there are none

@@ -1,0 +1,209 @@
+#include "engine/ui/EventSystem.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+namespace {
+
+struct Candidate {
+    Graphic* graphic;
+    int sortingOrder;
+    int canvasIndex;  // among the sorting roots, creation order
+    int drawIndex;    // hierarchy order under its sorting root
+};
+
+// Graphics below a sorting root in hierarchy order, leaving out the subtrees of canvases
+// that sort on their own.
+void CollectGraphics(Transform& t, Canvas& root, std::vector<Graphic*>& out) {
+    if (!t.gameObject().activeInHierarchy()) return;
+    for (Canvas* c : t.gameObject().GetComponents<Canvas>())
+        if (c != &root && c->enabled() && c->overrideSorting) return;
+    for (Graphic* g : t.gameObject().GetComponents<Graphic>())
+        out.push_back(g);
+    for (Transform* child : t.children())
+        CollectGraphics(*child, root, out);
+}
+
+template <typename Handler>
+void Send(GameObject* go, void (Handler::*method)(PointerEventData&), PointerEventData& data) {
+    ExecuteEvents::Execute<Handler>(go, [&](Handler& h) { (h.*method)(data); });
+}
+
+Transform* CommonRoot(GameObject* a, GameObject* b) {
+    if (!a || !b) return nullptr;
+    for (Transform* x = &a->transform(); x; x = x->parent())
+        for (Transform* y = &b->transform(); y; y = y->parent())
+            if (x == y) return x;
+    return nullptr;
+}
+
+}  // namespace
+
+EventSystem& EventSystem::current() {
+    return Engine::Current().GetSubsystem<EventSystem>();
+}
+
+std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPosition) const {
+    std::vector<Candidate> hits;
+    int canvasIndex = 0;
+    for (Canvas* canvas : FindObjectsOfType<Canvas>()) {
+        if (&canvas->SortingRoot() != canvas) continue;
+        std::vector<Graphic*> graphics;
+        CollectGraphics(canvas->transform(), *canvas, graphics);
+        for (int i = 0; i < static_cast<int>(graphics.size()); ++i)
+            if (graphics[i]->Raycast(screenPosition))
+                hits.push_back({graphics[i], canvas->sortingOrder, canvasIndex, i});
+        ++canvasIndex;
+    }
+    std::stable_sort(hits.begin(), hits.end(), [](const Candidate& a, const Candidate& b) {
+        return std::tie(a.sortingOrder, a.canvasIndex, a.drawIndex) >
+               std::tie(b.sortingOrder, b.canvasIndex, b.drawIndex);
+    });
+    std::vector<RaycastResult> out;
+    for (const Candidate& c : hits)
+        out.push_back({&c.graphic->gameObject(), c.graphic, c.sortingOrder});
+    return out;
+}
+
+GameObject* EventSystem::RaycastTop(Vector2 screenPosition) const {
+    auto hits = RaycastAll(screenPosition);
+    return hits.empty() ? nullptr : hits.front().gameObject.Get();
+}
+
+bool EventSystem::IsPointerOverGameObject(int pointerId) const {
+    const PointerEventData* p = GetPointer(pointerId);
+    return p && p->pointerEnter;
+}
+
+const PointerEventData* EventSystem::GetPointer(int pointerId) const {
+    auto it = pointers_.find(pointerId);
+    return it == pointers_.end() ? nullptr : &it->second;
+}
+
+void EventSystem::SetSelectedGameObject(GameObject* go) {
+    if (changingSelection_) {
+        Debug::LogError("EventSystem: the selection cannot change while it is changing");
+        return;
+    }
+    if (selected_.Get() == go) return;
+    changingSelection_ = true;
+    BaseEventData data;
+    ExecuteEvents::Execute<IDeselectHandler>(selected_.Get(),
+                                             [&](IDeselectHandler& h) { h.OnDeselect(data); });
+    selected_ = go;
+    ExecuteEvents::Execute<ISelectHandler>(go, [&](ISelectHandler& h) { h.OnSelect(data); });
+    changingSelection_ = false;
+}
+
+void EventSystem::DeselectIfSelectionChanged(GameObject* hit) {
+    if (ExecuteEvents::GetEventHandler<ISelectHandler>(hit) != selected_.Get())
+        SetSelectedGameObject(nullptr);
+}
+
+PointerEventData& EventSystem::Track(int pointerId, Vector2 position) {
+    PointerEventData& p = pointers_[pointerId];
+    p.pointerId = pointerId;
+    p.delta = position - p.position;
+    p.position = position;
+    p.pointerCurrentRaycast = RaycastTop(position);
+    return p;
+}
+
+void EventSystem::HandleEnterExit(PointerEventData& p, GameObject* newEnter) {
+    if (!newEnter || !p.pointerEnter) {
+        auto hovered = p.hovered;
+        p.hovered.clear();
+        for (auto& ref : hovered)
+            Send(ref.Get(), &IPointerExitHandler::OnPointerExit, p);
+        p.pointerEnter = nullptr;
+        if (!newEnter) return;
+    }
+    if (p.pointerEnter.Get() == newEnter) return;
+    Transform* common = CommonRoot(p.pointerEnter.Get(), newEnter);
+    if (GameObject* old = p.pointerEnter.Get()) {
+        for (Transform* t = &old->transform(); t && t != common; t = t->parent()) {
+            GameObject* go = &t->gameObject();
+            std::erase_if(p.hovered, [go](const Ref<GameObject>& h) { return h.Get() == go; });
+            Send(go, &IPointerExitHandler::OnPointerExit, p);
+        }
+    }
+    p.pointerEnter = newEnter;
+    for (Transform* t = &newEnter->transform(); t && t != common; t = t->parent()) {
+        p.hovered.emplace_back(&t->gameObject());
+        Send(&t->gameObject(), &IPointerEnterHandler::OnPointerEnter, p);
+    }
+}
+
+void EventSystem::PointerDown(int pointerId, Vector2 position) {
+    PointerEventData& p = Track(pointerId, position);
+    GameObject* hit = p.pointerCurrentRaycast.Get();
+    p.delta = Vector2::zero();
+    p.pressPosition = position;
+    p.pressed = true;
+    p.dragging = false;
+    p.useDragThreshold = true;
+    p.eligibleForClick = true;
+    DeselectIfSelectionChanged(hit);
+    HandleEnterExit(p, hit);
+    GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
+        hit, [&](IPointerDownHandler& h) { h.OnPointerDown(p); });
+    if (!pressed) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
+    p.pointerPress = pressed;
+    p.rawPointerPress = hit;
+    p.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(hit);
+    Send(p.pointerDrag.Get(), &IInitializePotentialDragHandler::OnInitializePotentialDrag, p);
+}
+
+void EventSystem::PointerMove(int pointerId, Vector2 position) {
+    PointerEventData& p = Track(pointerId, position);
+    HandleEnterExit(p, p.pointerCurrentRaycast.Get());
+    if (p.pressed) ProcessDrag(p);
+}
+
+void EventSystem::ProcessDrag(PointerEventData& p) {
+    GameObject* drag = p.pointerDrag.Get();
+    if (!drag) return;
+    if (!p.dragging) {
+        float threshold = static_cast<float>(pixelDragThreshold);
+        Vector2 moved = p.position - p.pressPosition;
+        if (p.useDragThreshold && moved.SqrMagnitude() < threshold * threshold) return;
+        Send(drag, &IBeginDragHandler::OnBeginDrag, p);
+        p.dragging = true;
+    }
+    if (p.pointerPress.Get() != drag) {
+        Send(p.pointerPress.Get(), &IPointerUpHandler::OnPointerUp, p);
+        p.eligibleForClick = false;
+        p.pointerPress = nullptr;
+        p.rawPointerPress = nullptr;
+    }
+    Send(drag, &IDragHandler::OnDrag, p);
+}
+
+void EventSystem::PointerUp(int pointerId, Vector2 position) {
+    PointerEventData& p = Track(pointerId, position);
+    if (p.pressed) {
+        GameObject* pressed = p.pointerPress.Get();
+        Send(pressed, &IPointerUpHandler::OnPointerUp, p);
+        GameObject* clickHandler =
+            ExecuteEvents::GetEventHandler<IPointerClickHandler>(p.pointerCurrentRaycast.Get());
+        if (pressed && pressed == clickHandler && p.eligibleForClick)
+            Send(pressed, &IPointerClickHandler::OnPointerClick, p);
+        if (p.dragging) Send(p.pointerDrag.Get(), &IEndDragHandler::OnEndDrag, p);
+    }
+    p.pressed = p.dragging = p.eligibleForClick = false;
+    p.pointerPress = p.rawPointerPress = p.pointerDrag = nullptr;
+    if (pointerId >= 0) {
+        HandleEnterExit(p, nullptr);
+        pointers_.erase(pointerId);
+    } else {
+        HandleEnterExit(p, p.pointerCurrentRaycast.Get());
+    }
+}
+
+}  // namespace engine
