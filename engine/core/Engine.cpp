@@ -62,6 +62,8 @@ void Engine::Step(float dt) {
     for (auto& s : subsystems_)
         Guard([&] { s->Update(); });
     routines_.RunPhase(false);
+    for (auto& s : subsystems_)
+        Guard([&] { s->PreLateUpdate(); });
     ForEachUpdatable(&Component::LateUpdate);
     for (auto& s : subsystems_)
         Guard([&] { s->LateUpdate(); });
