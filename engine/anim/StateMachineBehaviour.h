@@ -15,10 +15,12 @@ struct AnimatorStateInfo;
 // Code attached to an animator state or to a layer's state machine. Every animator gets its
 // own instances (made by the definition's factories when the controller is bound). A
 // behaviour on a state hears of that state; one on a layer hears of every state of the layer
-// and of the state machine being entered (when the animator starts the layer afresh: on its
-// first update and after Rebind, a controller change or a reset on re-enable) and exited.
-// Calls come from the animator's update, in this order within one layer: machine exit, state
-// exit, machine enter, state enter, state update.
+// (after the state's own behaviours) and of the state machine being entered: when the
+// animator starts the layer afresh, at its first advance and after Rebind, a controller change
+// or a reset on re-enable. Calls come from the animator's advance; within one layer a switch
+// calls the old state's exit, then the new state's enter, then (after the time moved) the
+// current state's update. A callback may change parameters, Play, Rebind or rebind another
+// controller: the advance then stops where it is.
 class StateMachineBehaviour {
 public:
     virtual ~StateMachineBehaviour() = default;
@@ -27,7 +29,6 @@ public:
     virtual void OnStateUpdate(Animator&, const AnimatorStateInfo&, int /*layerIndex*/) {}
     virtual void OnStateExit(Animator&, const AnimatorStateInfo&, int /*layerIndex*/) {}
     virtual void OnStateMachineEnter(Animator&, int /*stateMachinePathHash*/) {}
-    virtual void OnStateMachineExit(Animator&, int /*stateMachinePathHash*/) {}
 
     // Reads the behaviour's settings from its JSON entry (see RegisterStateMachineBehaviour);
     // false when a setting is bad (the reader has logged it).

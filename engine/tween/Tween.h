@@ -33,7 +33,8 @@ enum class RotateMode {
 // the same tween). An empty handle, or one whose tween was killed, ignores every call and
 // reads as inactive. Tweens start in the first tween phase after they are created (the
 // phase of the same frame when made before it) without moving, and move by the frame time
-// from the next phase: scaled time, or unscaled with SetUnscaled.
+// from the next phase: scaled time, or unscaled with SetUnscaled. A tween of zero duration
+// completes, with all its callbacks, in that first phase (after its delay, if it has one).
 //
 // Settings that shape the timeline (delay, loops, relative) are fixed once the tween has had
 // its first phase or joined a sequence; changing them later is refused with a warning. A

@@ -6,12 +6,9 @@
 
 namespace engine::tween {
 
-template <typename T>
+template <TweenValue T>
 Tween To(std::function<T()> getter, std::function<void(T)> setter, std::type_identity_t<T> endValue,
          float duration) {
-    static_assert(std::is_same_v<T, float> || std::is_same_v<T, Vector2> ||
-                      std::is_same_v<T, Vector3> || std::is_same_v<T, Color>,
-                  "tween::To tweens float, Vector2, Vector3 or Color");
     return detail::MakeTweener(
         std::make_unique<detail::ValueDriver<T>>(std::move(getter), std::move(setter), endValue),
         duration);

@@ -15,10 +15,14 @@
 // handle.
 namespace engine::tween {
 
-// A value through a getter and a setter, from the value the getter gives when the tween
-// starts to `endValue`. T is float, Vector2, Vector3 or Color. The functions are called only
-// while the tween runs; give the tween a target (SetTarget) when they reach an engine object.
 template <typename T>
+concept TweenValue = std::same_as<T, float> || std::same_as<T, Vector2> ||
+    std::same_as<T, Vector3> || std::same_as<T, Color>;
+
+// A value through a getter and a setter, from the value the getter gives when the tween
+// starts to `endValue`. The functions are called only while the tween runs; give the tween a
+// target (SetTarget) when they reach into an engine object, so it dies with the object.
+template <TweenValue T>
 Tween To(std::function<T()> getter, std::function<void(T)> setter, std::type_identity_t<T> endValue,
          float duration);
 

@@ -221,6 +221,28 @@ TEST(Animator, EachAnimatorGetsItsOwnBehaviourInstances) {
     EXPECT_EQ(second.GetInteger("N"), 1);
 }
 
+TEST(Animator, BehaviourMaySwapTheControllerInTheMiddleOfAnAdvance) {
+    struct Swapper : StateMachineBehaviour {
+        std::shared_ptr<AnimatorController> next;
+        void OnStateEnter(Animator& a, const AnimatorStateInfo&, int) override {
+            a.SetRuntimeAnimatorController(next);
+        }
+    };
+    World world;
+    auto other = Controller({}, {State("Other", 1, true)});
+    auto first = Controller({}, {State("A", 1, true), State("B", 1, true)});
+    first->layers[0].behaviours.push_back([other] {
+        auto s = std::make_unique<Swapper>();
+        s->next = other;
+        return s;
+    });
+    Animator& a = MakeAnimator(first);
+    world.Step();  // entering A swaps the controller while A's layer is advancing
+    EXPECT_EQ(a.runtimeAnimatorController(), other);
+    world.Step();
+    EXPECT_EQ(Current(a), "Other");
+}
+
 namespace {
 
 struct EventProbe : Behaviour {
