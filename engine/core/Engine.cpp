@@ -69,6 +69,8 @@ void Engine::Step(float dt) {
     ForEachUpdatable(&Component::Update);
     ForEachSubsystem([](Subsystem& s) { s.Update(); });
     routines_.RunPhase(false);
+    for (auto& s : subsystems_)
+        Guard([&] { s->PreLateUpdate(); });
     ForEachUpdatable(&Component::LateUpdate);
     ForEachSubsystem([](Subsystem& s) { s.LateUpdate(); });
     routines_.RunPhase(true);

@@ -23,7 +23,8 @@ namespace engine {
 // One Step(dt):
 //   start phase (Start of components enabled since the last frame), queued log delivery,
 //   subsystems' FrameBegin (input), fixed steps (FixedUpdate, then subsystems' FixedStep:
-//   physics and its callbacks), Update, subsystems' Update, routines, LateUpdate,
+//   physics and its callbacks), Update, subsystems' Update, routines, subsystems'
+//   PreLateUpdate (animators), LateUpdate,
 //   subsystems' LateUpdate (tweens), end-of-frame routines, subsystems' FrameEnd,
 //   pending destroys, pending scene loads, quit.
 class Engine {

@@ -11,6 +11,7 @@ public:
     virtual void FrameBegin() {}             // input and touch events, before any update
     virtual void FixedStep(float /*dt*/) {}  // after FixedUpdate of the components
     virtual void Update() {}                 // after the components' Update, before routines
+    virtual void PreLateUpdate() {}          // after routines, before the components' LateUpdate
     virtual void LateUpdate() {}             // after the components' LateUpdate (tweens)
     virtual void FrameEnd() {}               // after end-of-frame routines, before destroys
 };
