@@ -1,9 +1,15 @@
 #include "app/GameRunner.h"
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "assets/scenes/Scenes.h"
+#include "diagnostics/logging/LoggingManager.h"
+#include "diagnostics/logging/StructuredLogger.h"
 #include "engine/config/Settings.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -29,6 +35,30 @@ void ConfigureApplication(const RunOptions& options) {
     Debug::SetEcho(options.verbose ? Debug::Echo::Verbose
                    : options.quiet ? Debug::Echo::Off
                                    : Debug::Echo::Warnings);
+    using Brightforge::Logging::LogLevel;
+    Brightforge::Logging::StructuredLogger::SetTraceSettings(
+        {STDERR_FILENO, options.verbose ? std::optional(LogLevel::Verbose)
+                        : options.quiet ? std::nullopt
+                                        : std::optional(LogLevel::Warning)});
+}
+
+// Loads the start scene, whose logging manager wakes first. From then on the logger's trace
+// output is the terminal's copy of every engine message, so the engine's own echo (which
+// covers the time before) stops; it stays on when no logger came up.
+void LoadStartScene(engine::Engine& engine) {
+    using engine::Debug;
+    Debug::Echo echo = Debug::GetEcho();
+    Debug::SetEcho(Debug::Echo::Off);
+    engine::SceneManager::LoadScene(Scenes::kStartScene);
+    engine.ApplyPendingSceneLoads();
+    if (!Brightforge::Logging::LoggingManager::Logger()) Debug::SetEcho(echo);
+}
+
+std::string RunLogsFolder() {
+    using Brightforge::Logging::StructuredLogger;
+    auto folder = std::filesystem::path(engine::Application::persistentDataPath()) /
+                  StructuredLogger::LogsDirectoryName / StructuredLogger::AppInstanceID();
+    return folder.string();
 }
 
 std::string DescribeLoadedSave() {
@@ -53,8 +83,8 @@ int RunGame(const RunOptions& options) {
     Say(options, "data folder: " + engine::Application::persistentDataPath());
     Scenes::RegisterAll();
     engine::Engine engine;
-    engine::SceneManager::LoadScene(Scenes::kStartScene);
-    engine.ApplyPendingSceneLoads();
+    LoadStartScene(engine);
+    Say(options, "logs: " + RunLogsFolder());
     Say(options, std::string("start scene loaded: ") + engine::SceneManager::GetActiveScene().name);
     Say(options, "save: " + DescribeLoadedSave());
 

@@ -10,6 +10,10 @@
 #include "diagnostics/logging/FileSink.h"
 #include "diagnostics/logging/LogPipeline.h"
 #include "diagnostics/logging/MessageTemplate.h"
+#include "diagnostics/logging/Reflection.h"
+#include "diagnostics/logging/StructuredLogger.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
 
 using namespace Brightforge::Logging;
 
@@ -65,5 +69,35 @@ void StructuredValues(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(StructuredValues)->UseRealTime();
+
+// A whole run's logger in a scratch data folder: each engine message goes through the hook,
+// the three files and the echo back into the engine log (whose stack capture is included).
+struct RunLogger {
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("bf-bench-run-" + std::to_string(::getpid()));
+    std::unique_ptr<StructuredLogger> logger;
+
+    RunLogger() {
+        engine::Application::SetPersistentDataPath(dir.string());
+        StructuredLogger::SetTraceSettings({STDERR_FILENO, std::nullopt});
+        Reflection reflection;
+        logger = std::make_unique<StructuredLogger>(LogConfig{"", true}, reflection);
+    }
+    ~RunLogger() {
+        logger.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(dir, ignored);
+    }
+};
+
+// Single-threaded: messages of other threads would queue for a frame loop that never runs.
+void EngineHook(benchmark::State& state) {
+    engine::Debug::MarkMainThread();
+    static RunLogger run;
+    for (auto _ : state)
+        engine::Debug::Log("Saber {3} saved to slot 2");
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(EngineHook)->UseRealTime();
 
 }  // namespace

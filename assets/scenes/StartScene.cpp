@@ -1,5 +1,6 @@
 #include "assets/scenes/Scenes.h"
 
+#include "diagnostics/logging/LoggingManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "framework/save/SaveManager.h"
@@ -10,10 +11,12 @@
 namespace Scenes {
 namespace {
 
-// The managers of the whole run, in the order they must wake: the save manager before every
-// saved component, the dispatcher before anything queues on it.
+// The managers of the whole run, in the order they must wake: the logging manager first, so
+// the run's log files hold every later message; the save manager before every saved
+// component; the dispatcher before anything queues on it.
 void BuildStartScene() {
     using engine::GameObject;
+    GameObject::Create("LoggingManager").AddComponent<Brightforge::Logging::LoggingManager>();
     GameObject& save = GameObject::Create("SaveManager");
     save.AddComponent<SaveManager>().isDebugging = true;
     save.AddComponent<SaveMetaData>();
