@@ -192,6 +192,7 @@ void PhysicsWorld::FixedStep(float dt) {
     WriteBack();
     SyncPoses();
     syncedRevision_ = Transform::Revision();
+    FlushErrors();
     auto events = contacts_.Update(GatherContacts());
     ContactTracker::Deliver(events, [this](const Collider* c) { return IsLive(c); });
 }
@@ -276,6 +277,7 @@ void PhysicsWorld::Sync() {
     SyncPoses();
     dirty_ = false;
     syncedRevision_ = Transform::Revision();
+    FlushErrors();
 }
 
 void PhysicsWorld::DropMarked() {
@@ -296,7 +298,14 @@ void PhysicsWorld::DropMarked() {
 void PhysicsWorld::Report(std::string& logged, const std::string& error) {
     if (logged == error) return;
     logged = error;
-    Debug::LogError(error);
+    errors_.push_back(error);
+}
+
+void PhysicsWorld::FlushErrors() {
+    auto errors = std::move(errors_);
+    errors_.clear();
+    for (const std::string& e : errors)
+        Debug::LogError(e);
 }
 
 void PhysicsWorld::UpdateCollider(ColliderBinding& b) {

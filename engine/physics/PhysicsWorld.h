@@ -158,7 +158,10 @@ private:
     void WriteBack();
     std::map<ContactKey, ContactState> GatherContacts() const;
     Vector3 VelocityOf(const ColliderBinding& b) const;
+    // Errors are logged once each, after the walk that found them (log handlers may do
+    // anything, registering colliders included).
     void Report(std::string& logged, const std::string& error);
+    void FlushErrors();
     Side Describe(const btCollisionObject& object) const;
     btTransform LocalPose(const Collider& c, Vector3 bodyPosition, Quaternion bodyRotation) const;
 
@@ -172,6 +175,7 @@ private:
     std::vector<std::unique_ptr<ColliderBinding>> colliders_;  // creation order
     std::vector<std::unique_ptr<BodyBinding>> bodies_;         // registration order
     ContactTracker contacts_;
+    std::vector<std::string> errors_;
 
     PairFilter filter_;
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
