@@ -427,6 +427,7 @@ void Engine::Reparent(Transform& t, Transform* newParent) {
         go.sceneHandle_ = t.root().gameObject().sceneHandle_;
     }
     t.parent_ = newParent;
+    Transform::Touch();
     if (newParent) {
         newParent->children_.push_back(&t);
     } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -14,13 +15,25 @@ namespace engine {
 class Transform : public Component {
 public:
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vector3 p) {
+        localPosition_ = p;
+        Touch();
+    }
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion q) { localRotation_ = q.Normalized(); }
+    void SetLocalRotation(Quaternion q) {
+        localRotation_ = q.Normalized();
+        Touch();
+    }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalScale(Vector3 s) {
+        localScale_ = s;
+        Touch();
+    }
     Vector3 localEulerAngles() const { return localRotation_.EulerAngles(); }
-    void SetLocalEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+    void SetLocalEulerAngles(Vector3 e) {
+        localRotation_ = Quaternion::Euler(e);
+        Touch();
+    }
 
     Vector3 position() const;
     void SetPosition(Vector3 p);
@@ -86,10 +99,17 @@ public:
     void DetachChildren();
     bool IsChildOf(const Transform& other) const;
 
+    // Moves on whenever any transform's local position, rotation, scale or parent changes, so
+    // caches of world poses (the physics world) can tell cheaply whether they are stale.
+    static std::uint64_t Revision() { return revision_; }
+
 private:
     friend class GameObject;
     friend class Engine;
     void RemoveChild(Transform* child);
+    static void Touch() { ++revision_; }
+
+    static inline std::uint64_t revision_ = 0;
 
     Vector3 localPosition_;
     Quaternion localRotation_;

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/core/Fwd.h"
+
+namespace engine {
+
+class BoxCollider;
+class SphereCollider;
+class CapsuleCollider;
+class MeshCollider;
+class Rigidbody;
+class Physics;
+struct MeshData;
+struct RaycastHit;
+struct ContactPoint;
+
+}  // namespace engine

@@ -1,0 +1,746 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/Messages.h"
+
+namespace engine::detail {
+namespace {
+
+// Collision contacts count while the shapes are closer than this; triggers need an overlap.
+constexpr float kContactOffset = 0.01f;
+constexpr float kSleepLinear = 0.1f;
+constexpr float kSleepAngular = 0.1f;
+// Child colliders that drift this far from their place in the body's compound are re-placed.
+constexpr float kChildPoseTolerance = 1e-4f;
+
+bool SamePose(Vector3 p, Quaternion q, Vector3 p2, Quaternion q2) {
+    return p.x == p2.x && p.y == p2.y && p.z == p2.z && q.x == q2.x && q.y == q2.y && q.z == q2.z &&
+           q.w == q2.w;
+}
+
+bool SameVector(Vector3 a, Vector3 b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+
+std::uint32_t LayerBit(int layer) {
+    return 1u << (static_cast<unsigned>(layer) & 31u);
+}
+
+// Per-second damping that gives the engine's per-step drag factor max(0, 1 - drag * dt).
+btScalar DampingFor(float drag, float dt) {
+    if (drag <= 0.0f || dt <= 0.0f) return 0;
+    float perStep = std::max(0.0f, 1.0f - drag * dt);
+    return std::clamp(1.0f - std::pow(perStep, 1.0f / dt), 0.0f, 1.0f);
+}
+
+btVector3 FactorsOf(RigidbodyConstraints c, RigidbodyConstraints x, RigidbodyConstraints y,
+                    RigidbodyConstraints z) {
+    return {Has(c, x) ? 0.0f : 1.0f, Has(c, y) ? 0.0f : 1.0f, Has(c, z) ? 0.0f : 1.0f};
+}
+
+btScalar ShapeVolume(const btCollisionShape& shape) {
+    btVector3 mn, mx;
+    shape.getAabb(btTransform::getIdentity(), mn, mx);
+    btVector3 d = mx - mn;
+    return std::max<btScalar>(d.x() * d.y() * d.z(), 1e-9f);
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ set-up
+
+PhysicsWorld::PhysicsWorld()
+    : filter_(*this),
+      config_(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
+      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
+                                                       solver_.get(), config_.get())) {
+    world_->setGravity(ToBt(gravity_));
+    world_->setForceUpdateAllAabbs(false);  // Sync() updates the objects it moves
+    broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(&filter_);
+    gCompoundChildShapePairCallback = &AllowChildPair;
+    gCompoundCompoundChildShapePairCallback = &AllowChildPair;
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    for (auto& b : colliders_) {
+        Detach(*b);
+        b->collider->world_ = nullptr;
+        b->collider->binding_ = nullptr;
+    }
+    for (auto& bb : bodies_) {
+        RemoveBody(*bb);
+        bb->rb->world_ = nullptr;
+        bb->rb->binding_ = nullptr;
+    }
+}
+
+PhysicsWorld& PhysicsWorld::Current() {
+    return Engine::Current().GetSubsystem<PhysicsWorld>();
+}
+
+bool PhysicsWorld::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a,
+                                                       btBroadphaseProxy* b) const {
+    return world.MayInteract(*static_cast<const btCollisionObject*>(a->m_clientObject),
+                             *static_cast<const btCollisionObject*>(b->m_clientObject));
+}
+
+// Filters pairs of compound children by their colliders' layers (shapes of queries carry no
+// binding and always pass).
+bool PhysicsWorld::AllowChildPair(const btCollisionShape* a, const btCollisionShape* b) {
+    auto* ba = static_cast<const ColliderBinding*>(a->getUserPointer());
+    auto* bb = static_cast<const ColliderBinding*>(b->getUserPointer());
+    if (!ba || !bb || !ba->collider->world_) return true;
+    return !ba->collider->world_->LayersIgnored(ba->layer, bb->layer);
+}
+
+// ------------------------------------------------------------------ registration
+
+void PhysicsWorld::Register(Collider& collider) {
+    if (collider.world_ == this) return;
+    auto binding = std::make_unique<ColliderBinding>();
+    binding->collider = &collider;
+    collider.world_ = this;
+    collider.binding_ = binding.get();
+    auto at = std::upper_bound(
+        colliders_.begin(), colliders_.end(), collider.creationOrder(),
+        [](std::uint64_t order, const auto& b) { return order < b->collider->creationOrder(); });
+    colliders_.insert(at, std::move(binding));
+    dirty_ = true;
+}
+
+void PhysicsWorld::Unregister(Collider& collider) {
+    if (collider.world_ != this) return;
+    ColliderBinding* b = collider.binding_;
+    Detach(*b);
+    contacts_.Forget(collider);
+    collider.world_ = nullptr;
+    collider.binding_ = nullptr;
+    std::erase_if(colliders_, [b](const auto& p) { return p.get() == b; });
+    dirty_ = true;
+}
+
+void PhysicsWorld::Register(Rigidbody& body) {
+    if (body.world_ == this) return;
+    auto binding = std::make_unique<BodyBinding>();
+    binding->rb = &body;
+    body.world_ = this;
+    body.binding_ = binding.get();
+    bodies_.push_back(std::move(binding));
+    dirty_ = true;
+}
+
+void PhysicsWorld::Unregister(Rigidbody& body) {
+    if (body.world_ != this) return;
+    BodyBinding* bb = body.binding_;
+    for (auto& b : colliders_) {
+        if (b->owner != &body) continue;
+        Detach(*b);
+        b->owner = nullptr;
+    }
+    RemoveBody(*bb);
+    body.world_ = nullptr;
+    body.binding_ = nullptr;
+    std::erase_if(bodies_, [bb](const auto& p) { return p.get() == bb; });
+    dirty_ = true;
+}
+
+// ------------------------------------------------------------------ settings
+
+void PhysicsWorld::SetGravity(Vector3 g) {
+    gravity_ = g;
+    world_->setGravity(ToBt(g));
+    for (auto& bb : bodies_)
+        bb->propertiesDirty = true;
+}
+
+bool PhysicsWorld::LayersIgnored(int a, int b) const {
+    return (ignoredLayers_[static_cast<unsigned>(a) & 31u] & LayerBit(b)) != 0;
+}
+
+void PhysicsWorld::SetLayersIgnored(int a, int b, bool ignore) {
+    auto set = [&](int i, int j) {
+        auto& row = ignoredLayers_[static_cast<unsigned>(i) & 31u];
+        row = ignore ? (row | LayerBit(j)) : (row & ~LayerBit(j));
+    };
+    set(a, b);
+    set(b, a);
+    layersChanged_ = true;
+    dirty_ = true;
+}
+
+// ------------------------------------------------------------------ step
+
+void PhysicsWorld::FixedStep(float dt) {
+    ApplyMoves();
+    Sync();
+    ApplyForces(dt);
+    for (auto& bb : bodies_)
+        if (bb->body) bb->preStepVelocity = FromBt(bb->body->getLinearVelocity());
+    world_->stepSimulation(dt, 0, dt);
+    WriteBack();
+    SyncPoses();
+    syncedRevision_ = Transform::Revision();
+    FlushErrors();
+    auto events = contacts_.Update(GatherContacts());
+    ContactTracker::Deliver(events, [this](const Collider* c) { return IsLive(c); });
+}
+
+void PhysicsWorld::ApplyMoves() {
+    for (auto& bb : bodies_) {
+        Rigidbody& rb = *bb->rb;
+        if (rb.pendingPosition_) rb.transform().SetPosition(*rb.pendingPosition_);
+        if (rb.pendingRotation_) rb.transform().SetRotation(*rb.pendingRotation_);
+        rb.pendingPosition_.reset();
+        rb.pendingRotation_.reset();
+    }
+}
+
+void PhysicsWorld::ApplyForces(float dt) {
+    for (auto& bb : bodies_) {
+        Rigidbody& rb = *bb->rb;
+        Rigidbody::PendingForces f = rb.pending_;
+        rb.pending_ = {};
+        if (!f.any || !bb->body) continue;
+        btRigidBody& body = *bb->body;
+        float inverseMass = 1.0f / rb.mass_;
+        Vector3 dv = (f.force * inverseMass + f.acceleration) * dt + f.impulse * inverseMass +
+                     f.velocityChange;
+        const btMatrix3x3& inverseInertia = body.getInvInertiaTensorWorld();
+        btVector3 dw = inverseInertia * ToBt(f.torque * dt + f.torqueImpulse) +
+                       ToBt(f.angularAcceleration * dt + f.angularVelocityChange);
+        body.setLinearVelocity(body.getLinearVelocity() + ToBt(dv) * body.getLinearFactor());
+        body.setAngularVelocity(body.getAngularVelocity() + dw * body.getAngularFactor());
+        body.activate(true);
+    }
+}
+
+void PhysicsWorld::WriteBack() {
+    for (auto& bb : bodies_) {
+        if (!bb->body || !bb->body->isInWorld() || !bb->body->isActive()) continue;
+        const btTransform& t = bb->body->getWorldTransform();
+        Vector3 p = FromBt(t.getOrigin());
+        Quaternion q = FromBt(t.getRotation());
+        Transform& transform = bb->rb->transform();
+        if (!p.IsFinite() || !q.IsFinite()) {
+            Report(bb->loggedError, "Rigidbody on " + Quoted(*bb->rb) +
+                                        ": the simulation produced a non-finite pose; the body is "
+                                        "put back where it was and stopped");
+            bb->body->setWorldTransform(
+                ToBt(bb->position + bb->rotation * bb->centerOfMass, bb->rotation));
+            bb->body->setLinearVelocity(btVector3(0, 0, 0));
+            bb->body->setAngularVelocity(btVector3(0, 0, 0));
+            continue;
+        }
+        transform.SetPositionAndRotation(p - q * bb->centerOfMass, q);
+        bb->position = transform.position();
+        bb->rotation = transform.rotation();
+    }
+}
+
+// ------------------------------------------------------------------ sync
+
+void PhysicsWorld::SyncIfNeeded() {
+    if (dirty_ || Transform::Revision() != syncedRevision_) Sync();
+}
+
+void PhysicsWorld::Sync() {
+    DropMarked();
+    if (layersChanged_) {
+        // Pairs already found ignore a changed matrix: rebuild everything.
+        for (auto& b : colliders_)
+            Detach(*b);
+        for (auto& bb : bodies_)
+            bb->rebuild = true;
+        layersChanged_ = false;
+    }
+    if (propertiesStep_ != Time::fixedDeltaTime()) {
+        propertiesStep_ = Time::fixedDeltaTime();
+        for (auto& bb : bodies_)
+            bb->propertiesDirty = true;
+    }
+    for (auto& b : colliders_)
+        UpdateCollider(*b);
+    for (auto& bb : bodies_)
+        UpdateBody(*bb);
+    SyncPoses();
+    dirty_ = false;
+    syncedRevision_ = Transform::Revision();
+    FlushErrors();
+}
+
+void PhysicsWorld::DropMarked() {
+    std::vector<Collider*> colliders;
+    for (auto& b : colliders_)
+        if (b->collider->IsDestroyMarked() || b->collider->gameObject().IsDestroyMarked())
+            colliders.push_back(b->collider);
+    for (Collider* c : colliders)
+        Unregister(*c);
+    std::vector<Rigidbody*> bodies;
+    for (auto& bb : bodies_)
+        if (bb->rb->IsDestroyMarked() || bb->rb->gameObject().IsDestroyMarked())
+            bodies.push_back(bb->rb);
+    for (Rigidbody* rb : bodies)
+        Unregister(*rb);
+}
+
+void PhysicsWorld::Report(std::string& logged, const std::string& error) {
+    if (logged == error) return;
+    logged = error;
+    errors_.push_back(error);
+}
+
+void PhysicsWorld::FlushErrors() {
+    auto errors = std::move(errors_);
+    errors_.clear();
+    for (const std::string& e : errors)
+        Debug::LogError(e);
+}
+
+void PhysicsWorld::UpdateCollider(ColliderBinding& b) {
+    Collider& c = *b.collider;
+    Rigidbody* rb = c.attachedRigidbody();
+    if (rb && rb->world_ != this) rb = nullptr;
+    Vector3 scale = c.transform().lossyScale();
+    bool rebuilt = false;
+    if (!b.shapeBuilt || b.shapeRevision != c.shapeRevision_ || !SameVector(b.shapeScale, scale)) {
+        bool onlyScale = b.shape && b.shapeBuilt && b.shapeRevision == c.shapeRevision_;
+        if (onlyScale && c.Rescale(*b.shape, scale)) {
+            if (b.body) b.body->rebuild = true;
+            b.position = Vector3{Mathf::Infinity, 0, 0};  // re-place and refresh the bounds
+        } else {
+            RefreshShape(b, scale);
+            rebuilt = true;
+        }
+        b.shapeRevision = c.shapeRevision_;
+        b.shapeScale = scale;
+        b.shapeBuilt = true;
+    }
+
+    ColliderMode mode = !rb                 ? ColliderMode::Static
+                        : rb->isKinematic() ? ColliderMode::Kinematic
+                        : c.isTrigger()     ? ColliderMode::DynamicTrigger
+                                            : ColliderMode::DynamicChild;
+    std::string error = b.shapeError;
+    Vector3 position = c.ShapePosition(c.ShapeOffset());
+    if (error.empty() && (!position.IsFinite() || !c.transform().rotation().IsFinite()))
+        error = "Physics: " + Quoted(c) +
+                " has a non-finite position or rotation; its collider is left out of physics";
+    if (error.empty() && mode == ColliderMode::DynamicChild && !c.CanBeDynamic())
+        error = "MeshCollider on " + Quoted(c) +
+                ": a non-convex mesh cannot belong to the non-kinematic Rigidbody on " +
+                Quoted(*rb) + "; make the mesh convex or the body kinematic";
+    if (!error.empty()) {
+        Report(b.loggedError, error);
+        Detach(b);
+        b.owner = rb;
+        return;
+    }
+    b.loggedError.clear();
+    int layer = c.gameObject().layer;
+    if (rebuilt || b.mode != mode || b.owner != rb || b.trigger != c.isTrigger() ||
+        b.layer != layer) {
+        Detach(b);
+        Attach(b, mode, rb);
+    }
+}
+
+void PhysicsWorld::RefreshShape(ColliderBinding& b, Vector3 scale) {
+    Detach(b);  // nothing in Bullet may keep the old shape
+    b.shape.reset();
+    b.shapeError.clear();
+    Collider& c = *b.collider;
+    if (!scale.IsFinite() || std::fabs(scale.x) < 1e-6f || std::fabs(scale.y) < 1e-6f ||
+        std::fabs(scale.z) < 1e-6f) {
+        b.shapeError = "Physics: " + Quoted(c) + " has a zero or non-finite scale " +
+                       ToText(scale) + "; its collider is left out of physics";
+        return;
+    }
+    b.shape = c.CreateShape(scale, b.shapeError);
+    if (b.shape) b.shape->setUserPointer(&b);
+}
+
+void PhysicsWorld::Attach(ColliderBinding& b, ColliderMode mode, Rigidbody* owner) {
+    Collider& c = *b.collider;
+    b.mode = mode;
+    b.owner = owner;
+    b.trigger = c.isTrigger();
+    b.layer = c.gameObject().layer;
+    if (mode == ColliderMode::DynamicChild) {
+        BodyBinding& bb = *owner->binding_;
+        auto at = std::upper_bound(bb.children.begin(), bb.children.end(), c.creationOrder(),
+                                   [](std::uint64_t order, const ColliderBinding* x) {
+                                       return order < x->collider->creationOrder();
+                                   });
+        bb.children.insert(at, &b);
+        b.body = &bb;
+        bb.rebuild = true;
+        return;
+    }
+    Vector3 position = c.ShapePosition(c.ShapeOffset());
+    Quaternion rotation = c.transform().rotation();
+    btTransform pose = ToBt(position, rotation);
+    if (b.trigger) {
+        b.object = std::make_unique<btCollisionObject>();
+        b.object->setCollisionShape(b.shape.get());
+        int flags = btCollisionObject::CF_NO_CONTACT_RESPONSE;
+        flags |= mode == ColliderMode::Static ? btCollisionObject::CF_STATIC_OBJECT
+                                              : btCollisionObject::CF_KINEMATIC_OBJECT;
+        b.object->setCollisionFlags(flags);
+        b.object->setWorldTransform(pose);
+        b.object->setInterpolationWorldTransform(pose);
+    } else {
+        if (mode != ColliderMode::Static) b.motion = std::make_unique<btDefaultMotionState>(pose);
+        btRigidBody::btRigidBodyConstructionInfo info(0, b.motion.get(), b.shape.get());
+        info.m_startWorldTransform = pose;
+        auto body = std::make_unique<btRigidBody>(info);
+        if (mode != ColliderMode::Static)
+            body->setCollisionFlags(body->getCollisionFlags() |
+                                    btCollisionObject::CF_KINEMATIC_OBJECT);
+        b.object = std::move(body);
+    }
+    b.object->setUserPointer(&b);
+    b.object->setUserIndex(kColliderObject);
+    if (auto* body = btRigidBody::upcast(b.object.get()))
+        world_->addRigidBody(body);
+    else
+        world_->addCollisionObject(b.object.get());
+    b.object->forceActivationState(mode == ColliderMode::Static ? ISLAND_SLEEPING
+                                                                : DISABLE_DEACTIVATION);
+    world_->updateSingleAabb(b.object.get());
+    b.position = position;
+    b.rotation = rotation;
+}
+
+void PhysicsWorld::Detach(ColliderBinding& b) {
+    if (b.object) {
+        if (!b.trigger) WakeAround(*b.object);
+        if (auto* body = btRigidBody::upcast(b.object.get()))
+            world_->removeRigidBody(body);
+        else
+            world_->removeCollisionObject(b.object.get());
+        b.object.reset();
+        b.motion.reset();
+    }
+    if (b.body) {
+        BodyBinding& bb = *b.body;
+        if (bb.compound) bb.compound->removeChildShape(b.shape.get());
+        std::erase(bb.children, &b);
+        bb.rebuild = true;
+        b.body = nullptr;
+    }
+    b.mode = ColliderMode::None;
+}
+
+// ------------------------------------------------------------------ bodies
+
+void PhysicsWorld::UpdateBody(BodyBinding& bb) {
+    Rigidbody& rb = *bb.rb;
+    Vector3 position = rb.transform().position();
+    Quaternion rotation = rb.transform().rotation();
+    if (!position.IsFinite() || !rotation.IsFinite()) {
+        Report(bb.loggedError, "Rigidbody on " + Quoted(rb) +
+                                   " has a non-finite position or rotation; it is left out of "
+                                   "physics");
+        RemoveBody(bb);
+        return;
+    }
+    if (rb.isKinematic()) {
+        RemoveBody(bb);
+        return;
+    }
+    bb.loggedError.clear();
+    if (!bb.body) CreateBody(bb);
+    if (bb.rebuild)
+        RebuildCompound(bb, position, rotation);
+    else
+        CheckChildPoses(bb, position, rotation);
+    if (bb.propertiesDirty) ApplyProperties(bb);
+}
+
+void PhysicsWorld::CreateBody(BodyBinding& bb) {
+    Rigidbody& rb = *bb.rb;
+    bb.compound = std::make_unique<btCompoundShape>();
+    btRigidBody::btRigidBodyConstructionInfo info(rb.mass_, nullptr, bb.compound.get());
+    bb.body = std::make_unique<btRigidBody>(info);
+    bb.body->setUserPointer(&bb);
+    bb.body->setUserIndex(kBodyObject);
+    bb.body->setSleepingThresholds(kSleepLinear, kSleepAngular);
+    bb.body->setFlags(bb.body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    bb.body->setLinearVelocity(ToBt(rb.velocity_));
+    bb.body->setAngularVelocity(ToBt(rb.angularVelocity_));
+    bb.rebuild = true;
+    bb.propertiesDirty = true;
+}
+
+void PhysicsWorld::RemoveBody(BodyBinding& bb) {
+    if (!bb.body) return;
+    bb.rb->velocity_ = FromBt(bb.body->getLinearVelocity());
+    bb.rb->angularVelocity_ = FromBt(bb.body->getAngularVelocity());
+    if (bb.body->isInWorld()) {
+        WakeAround(*bb.body);
+        world_->removeRigidBody(bb.body.get());
+    }
+    bb.body.reset();
+    bb.compound.reset();
+    bb.rebuild = true;
+}
+
+btTransform PhysicsWorld::LocalPose(const Collider& c, Vector3 bodyPosition,
+                                    Quaternion bodyRotation) const {
+    Quaternion inverse = Quaternion::Inverse(bodyRotation);
+    Vector3 p = inverse * (c.ShapePosition(c.ShapeOffset()) - bodyPosition);
+    return ToBt(p, inverse * c.transform().rotation());
+}
+
+void PhysicsWorld::RebuildCompound(BodyBinding& bb, Vector3 position, Quaternion rotation) {
+    btRigidBody& body = *bb.body;
+    if (body.isInWorld()) world_->removeRigidBody(&body);
+    // Centre of mass: the children's centres weighted by their volumes.
+    btVector3 weighted(0, 0, 0);
+    btScalar total = 0;
+    for (ColliderBinding* child : bb.children) {
+        child->local = LocalPose(*child->collider, position, rotation);
+        btScalar v = ShapeVolume(*child->shape);
+        weighted += child->local.getOrigin() * v;
+        total += v;
+    }
+    btVector3 com = total > 0 ? weighted / total : btVector3(0, 0, 0);
+    bb.centerOfMass = FromBt(com);
+    auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(bb.children.size()));
+    for (ColliderBinding* child : bb.children) {
+        child->local.setOrigin(child->local.getOrigin() - com);
+        compound->addChildShape(child->local, child->shape.get());
+    }
+    if (bb.children.empty())
+        bb.unitInertia = btVector3(1, 1, 1) / 6;
+    else if (bb.children.size() == 1)
+        bb.children.front()->shape->calculateLocalInertia(1, bb.unitInertia);
+    else
+        compound->calculateLocalInertia(1, bb.unitInertia);
+    body.setCollisionShape(compound.get());
+    bb.compound = std::move(compound);
+    btTransform pose = ToBt(position + rotation * bb.centerOfMass, rotation);
+    body.setWorldTransform(pose);
+    body.setInterpolationWorldTransform(pose);
+    world_->addRigidBody(&body);
+    if (bb.rb->sleepRequested_) {
+        body.setActivationState(ISLAND_SLEEPING);
+        bb.rb->sleepRequested_ = false;
+    }
+    bb.position = position;
+    bb.rotation = rotation;
+    bb.rebuild = false;
+    bb.propertiesDirty = true;
+}
+
+void PhysicsWorld::CheckChildPoses(BodyBinding& bb, Vector3 position, Quaternion rotation) {
+    btVector3 com = ToBt(bb.centerOfMass);
+    for (std::size_t i = 0; i < bb.children.size(); ++i) {
+        ColliderBinding& child = *bb.children[i];
+        btTransform local = LocalPose(*child.collider, position, rotation);
+        local.setOrigin(local.getOrigin() - com);
+        bool moved = (local.getOrigin() - child.local.getOrigin()).length() > kChildPoseTolerance;
+        bool turned =
+            local.getRotation().angleShortestPath(child.local.getRotation()) > kChildPoseTolerance;
+        if (!moved && !turned) continue;
+        child.local = local;
+        bb.compound->updateChildTransform(static_cast<int>(i), local);
+        world_->updateSingleAabb(bb.body.get());
+    }
+}
+
+void PhysicsWorld::ApplyProperties(BodyBinding& bb) {
+    Rigidbody& rb = *bb.rb;
+    btRigidBody& body = *bb.body;
+    body.setMassProps(rb.mass_, bb.unitInertia * rb.mass_);
+    body.updateInertiaTensor();
+    body.setGravity(rb.useGravity_ ? ToBt(gravity_) : btVector3(0, 0, 0));
+    body.setDamping(DampingFor(rb.drag_, propertiesStep_),
+                    DampingFor(rb.angularDrag_, propertiesStep_));
+    using C = RigidbodyConstraints;
+    body.setLinearFactor(
+        FactorsOf(rb.constraints_, C::FreezePositionX, C::FreezePositionY, C::FreezePositionZ));
+    body.setAngularFactor(
+        FactorsOf(rb.constraints_, C::FreezeRotationX, C::FreezeRotationY, C::FreezeRotationZ));
+    bb.propertiesDirty = false;
+}
+
+// ------------------------------------------------------------------ poses
+
+void PhysicsWorld::SyncPoses() {
+    for (auto& b : colliders_) {
+        if (!b->object) continue;
+        Collider& c = *b->collider;
+        Vector3 position = c.ShapePosition(c.ShapeOffset());
+        Quaternion rotation = c.transform().rotation();
+        if (!position.IsFinite() || !rotation.IsFinite()) continue;  // UpdateCollider reports
+        if (!SamePose(position, rotation, b->position, b->rotation))
+            PlaceObject(*b, position, rotation);
+    }
+    for (auto& bb : bodies_) {
+        if (!bb->body || !bb->body->isInWorld()) continue;
+        Transform& t = bb->rb->transform();
+        Vector3 position = t.position();
+        Quaternion rotation = t.rotation();
+        if (!position.IsFinite() || !rotation.IsFinite()) continue;
+        if (SamePose(position, rotation, bb->position, bb->rotation)) continue;
+        btTransform pose = ToBt(position + rotation * bb->centerOfMass, rotation);
+        bb->body->setWorldTransform(pose);
+        bb->body->setInterpolationWorldTransform(pose);
+        bb->body->activate(true);
+        world_->updateSingleAabb(bb->body.get());
+        bb->position = position;
+        bb->rotation = rotation;
+    }
+}
+
+void PhysicsWorld::PlaceObject(ColliderBinding& b, Vector3 position, Quaternion rotation) {
+    btTransform pose = ToBt(position, rotation);
+    bool wake = b.mode == ColliderMode::Static && !b.trigger;
+    if (wake) WakeAround(*b.object);
+    if (b.motion) b.motion->setWorldTransform(pose);
+    b.object->setWorldTransform(pose);
+    world_->updateSingleAabb(b.object.get());
+    if (wake) WakeAround(*b.object);
+    b.position = position;
+    b.rotation = rotation;
+}
+
+void PhysicsWorld::WakeAround(const btCollisionObject& object) {
+    const btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+    if (!proxy) return;
+    struct Waker : btBroadphaseAabbCallback {
+        bool process(const btBroadphaseProxy* p) override {
+            auto* other = static_cast<btCollisionObject*>(p->m_clientObject);
+            if (other->getUserIndex() == kBodyObject) other->activate(true);
+            return true;
+        }
+    } waker;
+    broadphase_->aabbTest(proxy->m_aabbMin, proxy->m_aabbMax, waker);
+}
+
+// ------------------------------------------------------------------ lookups
+
+Collider* PhysicsWorld::ColliderAt(const btCollisionObject& object, int index) const {
+    if (object.getUserIndex() == kColliderObject)
+        return static_cast<const ColliderBinding*>(object.getUserPointer())->collider;
+    if (object.getUserIndex() != kBodyObject) return nullptr;
+    auto& children = static_cast<const BodyBinding*>(object.getUserPointer())->children;
+    if (index >= 0 && static_cast<std::size_t>(index) < children.size())
+        return children[static_cast<std::size_t>(index)]->collider;
+    return children.size() == 1 ? children.front()->collider : nullptr;
+}
+
+bool PhysicsWorld::AnyCollider(const btCollisionObject& object,
+                               const std::function<bool(const Collider&)>& accept) const {
+    if (object.getUserIndex() == kColliderObject)
+        return accept(*static_cast<const ColliderBinding*>(object.getUserPointer())->collider);
+    if (object.getUserIndex() != kBodyObject) return false;
+    for (const ColliderBinding* child :
+         static_cast<const BodyBinding*>(object.getUserPointer())->children)
+        if (accept(*child->collider)) return true;
+    return false;
+}
+
+float PhysicsWorld::Reach(Vector3 origin) const {
+    btVector3 mn, mx;
+    broadphase_->getBroadphaseAabb(mn, mx);
+    btScalar farthest = 0;
+    for (int i = 0; i < 8; ++i) {
+        btVector3 corner((i & 1) ? mx.x() : mn.x(), (i & 2) ? mx.y() : mn.y(),
+                         (i & 4) ? mx.z() : mn.z());
+        farthest = std::max(farthest, (corner - ToBt(origin)).length());
+    }
+    return static_cast<float>(farthest) + 1.0f;
+}
+
+bool PhysicsWorld::IsLive(const Collider* c) const {
+    return c && c->world_ == this && !c->IsDestroyMarked() && !c->gameObject().IsDestroyMarked() &&
+           c->isActiveAndEnabled();
+}
+
+// ------------------------------------------------------------------ pair rules
+
+PhysicsWorld::Side PhysicsWorld::Describe(const btCollisionObject& object) const {
+    Side s;
+    if (object.getUserIndex() == kColliderObject) {
+        auto& b = *static_cast<const ColliderBinding*>(object.getUserPointer());
+        s = {b.owner, false, b.trigger, LayerBit(b.layer), true};
+    } else if (object.getUserIndex() == kBodyObject) {
+        auto& bb = *static_cast<const BodyBinding*>(object.getUserPointer());
+        s = {bb.rb, true, false, 0, true};
+        for (const ColliderBinding* child : bb.children)
+            s.layers |= LayerBit(child->layer);
+    }
+    return s;
+}
+
+bool PhysicsWorld::MayInteract(const btCollisionObject& a, const btCollisionObject& b) const {
+    Side sa = Describe(a), sb = Describe(b);
+    if (!sa.known || !sb.known) return true;
+    if (!sa.body && !sb.body) return false;
+    if (sa.body == sb.body) return false;
+    if (!sa.trigger && !sb.trigger && !sa.dynamicSolid && !sb.dynamicSolid) return false;
+    for (int i = 0; i < 32; ++i)
+        if ((sa.layers & (1u << i)) && (sb.layers & ~ignoredLayers_[static_cast<std::size_t>(i)]))
+            return true;
+    return false;
+}
+
+Vector3 PhysicsWorld::VelocityOf(const ColliderBinding& b) const {
+    if (b.body) return b.body->preStepVelocity;
+    if (b.mode == ColliderMode::DynamicTrigger && b.owner && b.owner->binding_)
+        return b.owner->binding_->preStepVelocity;
+    if (auto* body = btRigidBody::upcast(b.object.get())) return FromBt(body->getLinearVelocity());
+    return {};
+}
+
+std::map<ContactKey, ContactState> PhysicsWorld::GatherContacts() const {
+    std::map<ContactKey, ContactState> found;
+    for (int i = 0; i < dispatcher_->getNumManifolds(); ++i) {
+        const btPersistentManifold& m = *dispatcher_->getManifoldByIndexInternal(i);
+        for (int j = 0; j < m.getNumContacts(); ++j) {
+            const btManifoldPoint& p = m.getContactPoint(j);
+            Collider* c0 = ColliderAt(*m.getBody0(), p.m_index0);
+            Collider* c1 = ColliderAt(*m.getBody1(), p.m_index1);
+            if (!c0 || !c1 || c0 == c1) continue;
+            const ColliderBinding& b0 = *c0->binding_;
+            const ColliderBinding& b1 = *c1->binding_;
+            bool trigger = b0.trigger || b1.trigger;
+            if (p.getDistance() >= (trigger ? 0.0f : kContactOffset)) continue;
+            bool swap = c1->creationOrder() < c0->creationOrder();
+            const ColliderBinding& a = swap ? b1 : b0;
+            const ColliderBinding& b = swap ? b0 : b1;
+            ContactKey key{a.collider->creationOrder(), b.collider->creationOrder(), trigger};
+            auto [it, added] = found.try_emplace(key);
+            ContactState& state = it->second;
+            if (added) {
+                state.a = a.collider;
+                state.b = b.collider;
+                if (!trigger) {
+                    state.velocityA = VelocityOf(a);
+                    state.velocityB = VelocityOf(b);
+                }
+            }
+            if (trigger) continue;
+            Vector3 normal = FromBt(p.m_normalWorldOnB);  // from body1 toward body0
+            Vector3 point = FromBt((p.m_positionWorldOnA + p.m_positionWorldOnB) * 0.5f);
+            state.points.push_back({point, swap ? -normal : normal, p.getDistance()});
+        }
+    }
+    return found;
+}
+
+}  // namespace engine::detail
