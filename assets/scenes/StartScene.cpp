@@ -1,7 +1,9 @@
 #include "assets/scenes/Scenes.h"
 
+#include "engine/audio/AudioMiddleware.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "framework/audio/SoundManager.h"
 #include "framework/save/SaveManager.h"
 #include "framework/save/SaveMetaData.h"
 #include "framework/singletons/Core.h"
@@ -11,14 +13,17 @@ namespace Scenes {
 namespace {
 
 // The managers of the whole run, in the order they must wake: the save manager before every
-// saved component, the dispatcher before anything queues on it.
+// saved component, the dispatcher before anything queues on it. The audio configuration is in
+// place before the sound manager wakes.
 void BuildStartScene() {
     using engine::GameObject;
+    engine::AudioMiddleware::Get().LoadConfiguration();
     GameObject& save = GameObject::Create("SaveManager");
     save.AddComponent<SaveManager>().isDebugging = true;
     save.AddComponent<SaveMetaData>();
     GameObject::Create("MainThreadDispatcher")
         .AddComponent<Brightforge::Utils::MainThreadDispatcher>();
+    GameObject::Create("SoundManager").AddComponent<Brightforge::Audio::SoundManager>();
     GameObject::Create("Core").AddComponent<Core>();
 }
 
