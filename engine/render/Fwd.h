@@ -3,6 +3,7 @@
 namespace engine {
 
 class Camera;
+class Light;
 class Material;
 class Mesh;
 class MeshFilter;
