@@ -1,0 +1,28 @@
+#include "framework/ui/AndroidBackButtonHelper.h"
+
+#include "engine/input/Input.h"
+#include "framework/ui/UIView.h"
+
+void AndroidBackButtonHelper::Update() {
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) Execute();
+}
+
+void AndroidBackButtonHelper::Execute() {
+    InvokeBackPressed();
+}
+
+void AndroidBackButtonHelper::InvokeBackPressed() {
+    auto listeners = onBackPressed;
+    for (auto& listener : listeners)
+        if (listener) listener();
+}
+
+void AndroidBackButtonUIView::Start() {
+    _uiScreen = GetComponent<UIView>();
+}
+
+void AndroidBackButtonUIView::Execute() {
+    UIView* view = _uiScreen.Get();
+    if (!view || !waitForScreenToOpen || view->State() == UIView::AnimState::Open)
+        InvokeBackPressed();
+}
