@@ -1,5 +1,6 @@
 #include "framework/utils/RuntimeUtils.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -37,6 +38,28 @@ std::string RuntimeUtils::ReadAllText(const std::string& file) {
 
 float RuntimeUtils::GetCurveTime(const engine::AnimationCurve& curve) {
     return curve.length() == 0 ? 0.0f : curve.keys().back().time;
+}
+
+float RuntimeUtils::CenterOnItem(const engine::RectTransform& target,
+                                 const engine::ScrollRect& scrollRect, bool inverted) {
+    engine::RectTransform* viewport = scrollRect.viewport();
+    engine::RectTransform* content = scrollRect.content.Get();
+    if (!viewport || !content) return 0.0f;
+    float viewportHeight = viewport->rect().height;
+    float contentHeight = content->rect().height;
+    float targetHeight = target.rect().height;
+    if (contentHeight == 0.0f) return 0.0f;
+    engine::Vector3 anchored = target.anchoredPosition3D();
+    engine::Transform* parent = target.parent();
+    engine::Vector3 world = parent ? parent->TransformPoint(anchored) : anchored;
+    float targetY = content->InverseTransformPoint(world).y;
+    float reference = contentHeight + (inverted ? 0.5f : -0.5f) * viewportHeight;
+    // A zero reference leaves the division open: it gives 0, like the other degenerate sizes.
+    float v = reference == 0.0f
+                  ? 0.0f
+                  : engine::Mathf::Clamp01(std::fabs((targetY + targetHeight * 0.25f) / reference));
+    float p = inverted ? v : 1.0f - v;
+    return engine::Mathf::Clamp01(p * (1.0f + viewportHeight * 0.5f / contentHeight));
 }
 
 }  // namespace Brightforge::Utils

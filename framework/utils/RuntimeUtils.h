@@ -6,6 +6,8 @@
 #include "engine/anim/Curve.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace Brightforge::Utils {
 
@@ -28,6 +30,10 @@ public:
     static std::string ReadAllText(const std::string& file);
     // The time of the last key; 0 without keys.
     static float GetCurveTime(const engine::AnimationCurve& curve);
+    // A vertical normalised scroll position that brings `target` into view; 0 when the scroll
+    // view has no viewport or content, or the content has no height.
+    static float CenterOnItem(const engine::RectTransform& target,
+                              const engine::ScrollRect& scrollRect, bool inverted);
 };
 
 }  // namespace Brightforge::Utils

@@ -4,6 +4,8 @@
 
 #include "engine/core/Time.h"
 #include "engine/testing/World.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "framework/utils/RoutineWithResult.h"
 #include "framework/utils/RuntimeUtils.h"
 
@@ -95,4 +97,26 @@ TEST(RoutineWithResult, KeepsLastProducedValue) {
     world.Frames(5);
     EXPECT_FALSE(r.routine.IsRunning());
     EXPECT_EQ(std::any_cast<std::string>(r.result()), "last");
+}
+
+TEST(RuntimeUtils, CenterOnItem) {
+    World world;
+    auto& canvas = GameObject::CreateWith<RectTransform>("Canvas");
+    auto& view = GameObject::CreateWith<RectTransform>("View", &canvas.transform());
+    auto& scroll = view.AddComponent<ScrollRect>();
+    auto& viewRect = static_cast<RectTransform&>(view.transform());
+    viewRect.SetSizeDelta({100, 200});
+    auto& content = GameObject::CreateWith<RectTransform>("Content", &view.transform());
+    auto& contentRect = static_cast<RectTransform&>(content.transform());
+    contentRect.SetSizeDelta({100, 1000});
+    scroll.content = &contentRect;
+    auto& item = GameObject::CreateWith<RectTransform>("Item", &content.transform());
+    auto& itemRect = static_cast<RectTransform&>(item.transform());
+    itemRect.SetSizeDelta({100, 100});
+    itemRect.SetAnchoredPosition({0, -450});
+    // reference 1000 - 100 = 900; v = |(-450 + 25) / 900|; p = 1 - v; times 1 + 100 / 1000
+    float expected = (1.0f - 425.0f / 900.0f) * 1.1f;
+    EXPECT_NEAR(RuntimeUtils::CenterOnItem(itemRect, scroll, false), expected, 1e-4);
+    contentRect.SetSizeDelta({100, 0});
+    EXPECT_EQ(RuntimeUtils::CenterOnItem(itemRect, scroll, false), 0.0f);
 }
