@@ -9,6 +9,7 @@
 #include "engine/config/Settings.h"
 #include "engine/core/Application.h"
 #include "engine/core/DateTime.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
@@ -42,6 +43,7 @@ void World::ResetGlobals() {
     PlayerPrefs::Close();
     Settings::ClearOverrides();
     DateTime::ResetClockForTests();
+    LayerMask::ResetNames();
     Random::InitState(kSeed);
 }
 
