@@ -1,0 +1,21 @@
+#include "game/content/ContentManager.h"
+
+namespace Orvo::Game {
+
+void ContentManager::Init() {
+    SingletonComponent::Init();
+    CurrencyAssets();
+    PlanetLibrary();
+    PartsLibrary();
+    GameSettingsLibrary();
+    PowerLibrary();
+    RanksLibrary();
+    CustomerLibrary();
+}
+
+bool ContentManager::LoadFailed() const {
+    return !currencyAssets || !planetLibrary || !partsLibrary || !gameSettingsLibrary ||
+           !powerLibrary || !ranksLibrary || !customerLibrary;
+}
+
+}  // namespace Orvo::Game
