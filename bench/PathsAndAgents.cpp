@@ -4,9 +4,18 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/nav/NavAgentMotor.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshSurface.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/rig/CameraBrain.h"
+#include "engine/rig/DollyCart.h"
 #include "engine/rig/SmoothPath.h"
+#include "engine/rig/SmoothPathComponent.h"
 
 using namespace engine;
 
@@ -46,9 +55,7 @@ void BM_FindClosestPointOverWholePath(benchmark::State& state) {
 BENCHMARK(BM_FindClosestPointOverWholePath)->Arg(16)->Arg(64);
 
 // A 60 x 60 floor with a grid of pillars.
-void BuildArena(NavMesh& mesh) {
-    std::vector<Vector3> vertices;
-    std::vector<int> indices;
+void ArenaGeometry(std::vector<Vector3>& vertices, std::vector<int>& indices) {
     auto quad = [&](Vector3 a, Vector3 b, Vector3 c, Vector3 d) {
         int base = static_cast<int>(vertices.size());
         vertices.insert(vertices.end(), {a, b, c, d});
@@ -65,6 +72,12 @@ void BuildArena(NavMesh& mesh) {
             quad({x0, 3, z0}, {x0, 3, z1}, {x1, 3, z1}, {x1, 3, z0});
         }
     }
+}
+
+void BuildArena(NavMesh& mesh) {
+    std::vector<Vector3> vertices;
+    std::vector<int> indices;
+    ArenaGeometry(vertices, indices);
     mesh.Build(vertices, indices);
 }
 
@@ -116,5 +129,53 @@ void BM_Repath100Agents(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Repath100Agents);
+
+// The frame loop of a level: the arena as a render mesh baked by a surface, 100 agent
+// components walking back and forth, and a cart carrying the camera along a looped path.
+void BM_FrameWith100AgentComponentsAndACameraCart(benchmark::State& state) {
+    Engine engine;
+    std::vector<NavMeshAgent*> agents;
+    engine.Build([&] {
+        auto mesh = std::make_shared<Mesh>();
+        std::vector<int> indices;
+        ArenaGeometry(mesh->vertices, indices);
+        mesh->SetTriangles(indices, 0);
+        GameObject::Create("Arena").AddComponent<MeshFilter>().SetSharedMesh(mesh);
+        GameObject::Create("Navigation").AddComponent<NavMeshSurface>();
+        for (int i = 0; i < 100; ++i) {
+            GameObject& go = GameObject::Create("Agent");
+            go.transform().SetPosition(GridPoint(i, 1));
+            agents.push_back(&go.AddComponent<NavMeshAgent>());
+        }
+        auto& path = GameObject::Create("Path").AddComponent<SmoothPathComponent>();
+        SmoothPath winding = WindingPath(64);
+        path.SetWaypoints(winding.waypoints());
+        path.SetLooped(true);
+        auto& cart = GameObject::Create("Cart").AddComponent<DollyCart>();
+        cart.path = path;
+        cart.speed = 5;
+        auto& vcam = GameObject::Create("Rail camera").AddComponent<VirtualCamera>();
+        vcam.body = VirtualCamera::Body::Follow;
+        vcam.follow = cart.transform();
+        GameObject& main = GameObject::Create("Main Camera");
+        main.AddComponent<Camera>();
+        main.AddComponent<CameraBrain>();
+    });
+    std::vector<float> heading(agents.size(), -1.0f);
+    for (size_t i = 0; i < agents.size(); ++i)
+        agents[i]->SetDestination(GridPoint(static_cast<int>(i), -1));
+    long arrivals = 0;
+    for (auto _ : state) {
+        engine.Step(1.0f / 60.0f);
+        for (size_t i = 0; i < agents.size(); ++i) {
+            if (agents[i]->remainingDistance() > 0.0f) continue;
+            heading[i] = -heading[i];
+            agents[i]->SetDestination(GridPoint(static_cast<int>(i), heading[i]));
+            ++arrivals;
+        }
+    }
+    state.counters["arrivals"] = static_cast<double>(arrivals);
+}
+BENCHMARK(BM_FrameWith100AgentComponentsAndACameraCart);
 
 }  // namespace

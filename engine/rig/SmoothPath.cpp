@@ -39,6 +39,18 @@ float Wrap(float pos, float max) {
 
 }  // namespace
 
+std::string_view ToString(PositionUnits units) {
+    switch (units) {
+        case PositionUnits::Distance:
+            return "Distance";
+        case PositionUnits::Normalized:
+            return "Normalized";
+        case PositionUnits::PathUnits:
+            break;
+    }
+    return "PathUnits";
+}
+
 SmoothPath::SmoothPath(std::vector<PathWaypoint> waypoints, bool looped, int resolution)
     : waypoints_(std::move(waypoints)), looped_(looped), resolution_(std::max(1, resolution)) {
     Rebuild();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/math/Quaternion.h"
@@ -13,6 +14,9 @@ enum class PositionUnits {
     Distance,    // arc length from the first waypoint
     Normalized,  // share of the whole length, 0..1
 };
+
+// The unit kind's name as it is written above ("PathUnits", "Distance", "Normalized").
+std::string_view ToString(PositionUnits units);
 
 struct PathWaypoint {
     Vector3 position;
