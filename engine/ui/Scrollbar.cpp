@@ -34,11 +34,6 @@ void Scrollbar::SetNumberOfSteps(int steps) {
     UpdateVisuals();
 }
 
-void Scrollbar::SetDirection(SliderDirection d) {
-    direction_ = d;
-    UpdateVisuals();
-}
-
 void Scrollbar::UpdateVisuals() {
     RectTransform* handle = handleRect.Get();
     if (!handle) return;
@@ -51,14 +46,11 @@ void Scrollbar::UpdateVisuals() {
     handle->SetAnchorMax(hi);
 }
 
-void Scrollbar::UpdateDrag(const PointerEventData& eventData) {
-    RectTransform* area = handleRect ? handleRect->parentRect() : nullptr;
-    if (!area) area = dynamic_cast<RectTransform*>(&transform());
-    Vector2 local;
-    if (!area ||
-        !RectTransformUtility::ScreenPointToLocalPointInRectangle(*area, eventData.position, local))
-        return;
-    Rect r = area->rect();
+RectTransform* Scrollbar::TrackArea() const {
+    return handleRect ? handleRect->parentRect() : nullptr;
+}
+
+void Scrollbar::OnTrackPoint(Vector2 local, const Rect& r) {
     Vector2 min = r.position(), length = r.size();
     float travel = Along(length, direction_) * (1 - size_);
     if (travel <= 0) return;
@@ -66,19 +58,6 @@ void Scrollbar::UpdateDrag(const PointerEventData& eventData) {
                         Along(length, direction_) * size_ * 0.5f;
     float n = Mathf::Clamp01(handleStart / travel);
     SetValue(Reversed(direction_) ? 1 - n : n);
-}
-
-void Scrollbar::OnPointerDown(PointerEventData& eventData) {
-    Selectable::OnPointerDown(eventData);
-    if (IsActive() && IsInteractable()) UpdateDrag(eventData);
-}
-
-void Scrollbar::OnDrag(PointerEventData& eventData) {
-    if (IsActive() && IsInteractable()) UpdateDrag(eventData);
-}
-
-void Scrollbar::OnInitializePotentialDrag(PointerEventData& eventData) {
-    eventData.useDragThreshold = false;
 }
 
 void Scrollbar::OnEnable() {

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "engine/core/EventList.h"
-#include "engine/ui/Selectable.h"
-#include "engine/ui/Slider.h"
+#include "engine/ui/TrackControl.h"
 
 namespace engine {
 
@@ -10,7 +9,7 @@ namespace engine {
 // numberOfSteps above 1 the value snaps to that many evenly spaced steps. onValueChanged is
 // invoked only when the value changes. Pressing or dragging puts the handle's centre under
 // the pointer along the handle's parent rect (else its own rect).
-class Scrollbar : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {
+class Scrollbar : public TrackControl {
 public:
     EventList<float> onValueChanged;
     Ref<RectTransform> handleRect;
@@ -22,25 +21,18 @@ public:
     void SetSize(float s);  // clamped to 0..1
     int numberOfSteps() const { return steps_; }
     void SetNumberOfSteps(int steps);
-    SliderDirection direction() const { return direction_; }
-    void SetDirection(SliderDirection d);
-
-    void OnPointerDown(PointerEventData& eventData) override;
-    void OnDrag(PointerEventData& eventData) override;
-    void OnInitializePotentialDrag(PointerEventData& eventData) override;
-
     void OnEnable() override;
 
 private:
     float Snap(float v) const;
     void Set(float v, bool notify);
-    void UpdateVisuals();
-    void UpdateDrag(const PointerEventData& eventData);
+    void UpdateVisuals() override;
+    RectTransform* TrackArea() const override;
+    void OnTrackPoint(Vector2 local, const Rect& track) override;
 
     float value_ = 0;
     float size_ = 0.2f;
     int steps_ = 0;
-    SliderDirection direction_ = SliderDirection::LeftToRight;
 };
 
 }  // namespace engine

@@ -27,11 +27,6 @@ void Slider::SetWholeNumbers(bool on) {
     UpdateVisuals();
 }
 
-void Slider::SetDirection(SliderDirection d) {
-    direction_ = d;
-    UpdateVisuals();
-}
-
 float Slider::ClampValue(float v) const {
     float lo = std::fmin(min_, max_), hi = std::fmax(min_, max_);
     v = Mathf::Clamp(v, lo, hi);
@@ -73,35 +68,19 @@ void Slider::UpdateVisuals() {
     }
 }
 
-void Slider::UpdateDrag(const PointerEventData& eventData) {
-    RectTransform* area = nullptr;
-    if (RectTransform* h = handleRect.Get()) area = h->parentRect();
-    if (!area)
-        if (RectTransform* f = fillRect.Get()) area = f->parentRect();
-    if (!area) area = dynamic_cast<RectTransform*>(&transform());
-    Vector2 local;
-    if (!area ||
-        !RectTransformUtility::ScreenPointToLocalPointInRectangle(*area, eventData.position, local))
-        return;
-    Rect r = area->rect();
+RectTransform* Slider::TrackArea() const {
+    if (RectTransform* h = handleRect.Get())
+        if (RectTransform* area = h->parentRect()) return area;
+    RectTransform* f = fillRect.Get();
+    return f ? f->parentRect() : nullptr;
+}
+
+void Slider::OnTrackPoint(Vector2 local, const Rect& r) {
     Vector2 min = r.position(), size = r.size();
     float length = Along(size, direction_);
     if (length <= 0) return;
     float n = Mathf::Clamp01((Along(local, direction_) - Along(min, direction_)) / length);
     SetNormalizedValue(Reversed(direction_) ? 1 - n : n);
-}
-
-void Slider::OnPointerDown(PointerEventData& eventData) {
-    Selectable::OnPointerDown(eventData);
-    if (IsActive() && IsInteractable()) UpdateDrag(eventData);
-}
-
-void Slider::OnDrag(PointerEventData& eventData) {
-    if (IsActive() && IsInteractable()) UpdateDrag(eventData);
-}
-
-void Slider::OnInitializePotentialDrag(PointerEventData& eventData) {
-    eventData.useDragThreshold = false;
 }
 
 void Slider::OnEnable() {

@@ -2,28 +2,16 @@
 
 #include "engine/core/EventList.h"
 #include "engine/math/Vector.h"
-#include "engine/ui/Selectable.h"
+#include "engine/ui/TrackControl.h"
 
 namespace engine {
-
-enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
-
-namespace detail {
-inline bool Reversed(SliderDirection d) {
-    return d == SliderDirection::RightToLeft || d == SliderDirection::TopToBottom;
-}
-// The component of `v` along the direction's axis.
-inline float& Along(Vector2& v, SliderDirection d) {
-    return d == SliderDirection::BottomToTop || d == SliderDirection::TopToBottom ? v.y : v.x;
-}
-}  // namespace detail
 
 // A value between minValue and maxValue (rounded to whole numbers when wholeNumbers is on).
 // Setting a value clamps it; onValueChanged is invoked only when the stored value changes,
 // also when a new range or whole-number setting moves it. The fill rect grows from the start
 // edge to the value; the handle sits at it. Pressing and dragging set the value from the
 // pointer's place along the handle's parent rect (else the fill's parent, else its own).
-class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {
+class Slider : public TrackControl {
 public:
     EventList<float> onValueChanged;
     Ref<RectTransform> fillRect;
@@ -35,31 +23,24 @@ public:
     void SetMaxValue(float v);
     bool wholeNumbers() const { return whole_; }
     void SetWholeNumbers(bool on);
-    SliderDirection direction() const { return direction_; }
-    void SetDirection(SliderDirection d);
-
     float value() const { return value_; }
     void SetValue(float v) { Set(v, true); }
     void SetValueWithoutNotify(float v) { Set(v, false); }
     float normalizedValue() const;
     void SetNormalizedValue(float v);
 
-    void OnPointerDown(PointerEventData& eventData) override;
-    void OnDrag(PointerEventData& eventData) override;
-    void OnInitializePotentialDrag(PointerEventData& eventData) override;
-
     void OnEnable() override;
 
 private:
     float ClampValue(float v) const;
     void Set(float v, bool notify);
-    void UpdateVisuals();
-    void UpdateDrag(const PointerEventData& eventData);
+    void UpdateVisuals() override;
+    RectTransform* TrackArea() const override;
+    void OnTrackPoint(Vector2 local, const Rect& track) override;
 
     float min_ = 0;
     float max_ = 1;
     bool whole_ = false;
-    SliderDirection direction_ = SliderDirection::LeftToRight;
     float value_ = 0;
 };
 
