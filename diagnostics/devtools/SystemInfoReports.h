@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "diagnostics/logging/Report.h"
+#include "diagnostics/devtools/Report.h"
 #include "diagnostics/logging/SystemFacts.h"
 
 namespace Brightforge::Debugger::Components {

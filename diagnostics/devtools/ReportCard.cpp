@@ -1,8 +1,9 @@
-#include "diagnostics/logging/Report.h"
+#include "diagnostics/devtools/ReportCard.h"
 
 #include <algorithm>
 
-#include <nlohmann/json.hpp>
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 
 namespace Brightforge::Debugger::Components {
 namespace {
@@ -14,18 +15,16 @@ std::size_t Characters(const std::string& text) {
 
 }  // namespace
 
-Report::ReportInfo::ReportInfo(std::string title, std::string content)
-    : title_(std::move(title)), provider_([content = std::move(content)] { return content; }) {}
-
-Report::ReportInfo::ReportInfo(std::string title, Provider provider)
-    : title_(std::move(title)), provider_(std::move(provider)) {}
-
-void to_json(nlohmann::ordered_json& json, const Report::ReportInfo& info) {
-    json = nlohmann::ordered_json{{"Title", info.Title()}, {"Content", info.Content()}};
-}
-
-void to_json(nlohmann::ordered_json& json, const Report& report) {
-    json = nlohmann::ordered_json{{"Title", report.Title}, {"Info", report.Info}};
+ReportCard& ReportCard::Run(const Report& report) {
+    gameObject().name = report.Title;
+    engine::Text* text = reportText ? reportText.Get() : GetComponent<engine::Text>();
+    if (text)
+        text->SetText(ReportCardText(report));
+    else
+        engine::Debug::LogError("ReportCard '" + report.Title +
+                                "': no text to fill; set reportText in the card template or add "
+                                "a Text to the card's object");
+    return *this;
 }
 
 std::string ReportCardText(const Report& report) {

@@ -39,8 +39,4 @@ public:
 void to_json(nlohmann::ordered_json& json, const Report::ReportInfo& info);
 void to_json(nlohmann::ordered_json& json, const Report& report);
 
-// A report card's rich text: the title in grey, then one "\n"-ended line per row with the
-// values aligned four blanks past the longest label (lengths in characters).
-std::string ReportCardText(const Report& report);
-
 }  // namespace Brightforge::Debugger::Components

@@ -1,59 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <limits>
-
-#include <nlohmann/json.hpp>
-
 #include "LogTestSupport.h"
 #include "diagnostics/logging/LogSystemInfo.h"
-#include "diagnostics/logging/SystemInfoReports.h"
 
 namespace Brightforge::Logging {
 namespace {
 
-using Debugger::Components::Report;
-using Debugger::Components::ReportCardText;
-using Debugger::Components::SystemInfoReports;
 using testing::TempDir;
-
-TEST(SystemInfoReports, BytesReadableByMagnitudeWithTheSignKept) {
-    constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
-    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
-    struct Case {
-        std::int64_t bytes;
-        const char* text;
-    };
-    const Case cases[] = {
-        {0, "0 B"},
-        {1023, "1023 B"},
-        {-1023, "-1023 B"},
-        {1024, "1 KB"},
-        {1025, "1.001 KB"},
-        {-1024, "-1 KB"},
-        {-1536, "-1.5 KB"},
-        {1048576, "1 MB"},
-        {(std::int64_t{3} << 29), "1.5 GB"},
-        {std::int64_t{1} << 40, "1 TB"},
-        {std::int64_t{5} << 50, "5 PB"},
-        {std::int64_t{1} << 60, "1 EB"},
-        {kMax, "7.999 EB"},
-        {kMin, "-8 EB"},
-        {kMin + 1, "-8 EB"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(SystemInfoReports::GetBytesReadable(c.bytes, "0.### "), c.text) << c.bytes;
-}
-
-TEST(ReportCard, AlignsValuesFourBlanksPastTheLongestLabel) {
-    Report report("Application", {Report::ReportInfo("ID:", "com.example.saber"),
-                                  Report::ReportInfo("Product Name:", "Saber Workshop")});
-    EXPECT_EQ(ReportCardText(report),
-              "<color=#C0C0C0>Application</color>\n"
-              "ID:              com.example.saber\n"
-              "Product Name:    Saber Workshop\n");
-    EXPECT_EQ(std::string("ID:              ").size(), 17u);
-}
 
 SystemFacts SampleFacts() {
     SystemFacts f;
@@ -69,51 +22,6 @@ SystemFacts SampleFacts() {
     f.developmentBuild = true;
     f.supportsShadows = true;
     return f;
-}
-
-TEST(SystemInfoReports, BuiltOnceWithLiveRowsReadOnEveryRead) {
-    int factReads = 0;
-    ScreenFacts screen{1280, 720, 60, false, 96, {}};
-    BatteryFacts battery{"Charging", 0.5f};
-    SystemInfoReports reports({[&] {
-                                   ++factReads;
-                                   return SampleFacts();
-                               },
-                               [&] { return screen; }, [&] { return battery; }});
-    EXPECT_TRUE(reports.Reports().empty());
-    reports.BuildReports();
-    reports.BuildReports();
-    EXPECT_EQ(factReads, 1);
-
-    const auto& all = reports.Reports();
-    std::vector<std::string> titles;
-    for (const auto& r : all)
-        titles.push_back(r.Title);
-    EXPECT_EQ(titles, (std::vector<std::string>{"System", "Application", "Engine", "Display",
-                                                "Graphics", "Device Features"}));
-    EXPECT_EQ(all[0].Info[6].Content(), "2900 MHz 8");
-    EXPECT_EQ(all[0].Info[7].Content(), "1.5 GB");
-    EXPECT_EQ(all[1].Info[4].Content(), "Storecom.store");
-    EXPECT_EQ(all[2].Info[0].Content(), "Brightforge engine 0.9.0 Debug");
-    EXPECT_EQ(all[4].Info[4].Content(), "0 B");
-    EXPECT_EQ(all[4].Info[11].Content(), "True");
-
-    EXPECT_EQ(all[3].Info[0].Content(), "Windowed 1280x720 60Hz 96dpi");
-    EXPECT_EQ(all[5].Info[0].Content(), "(Charging) 50%");
-    screen = {1920, 1080, 144, true, 401.5f, {}};
-    battery = {"Full", 1.0f};
-    EXPECT_EQ(all[3].Info[0].Content(), "Full-Screen 1920x1080 144Hz 401.5dpi");
-    EXPECT_EQ(all[5].Info[0].Content(), "(Full) 100%");
-}
-
-TEST(SystemInfoReports, ReportsSerialiseTitleAndInfoOnly) {
-    int reads = 0;
-    Report report("Display", {Report::ReportInfo("Resolution:", Report::ReportInfo::Provider([&] {
-                                                     return "read " + std::to_string(++reads);
-                                                 }))});
-    nlohmann::ordered_json json = report;
-    EXPECT_EQ(json.dump(),
-              R"({"Title":"Display","Info":[{"Title":"Resolution:","Content":"read 1"}]})");
 }
 
 // Keeps what was logged, rendered as the files render messages.

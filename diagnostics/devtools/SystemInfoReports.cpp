@@ -1,4 +1,4 @@
-#include "diagnostics/logging/SystemInfoReports.h"
+#include "diagnostics/devtools/SystemInfoReports.h"
 
 #include "engine/text/Format.h"
 
