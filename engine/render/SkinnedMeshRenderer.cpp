@@ -90,11 +90,18 @@ void SkinnedMeshRenderer::BakeMesh(Mesh& out, bool useScale) const {
     const Matrix4x4 self = transform().localToWorldMatrix();
     const bool skinned =
         !bones.empty() && !src.bindposes.empty() && src.boneWeights.size() == vertices.size();
+    // Once per bone, not per vertex: world matrices walk the parent chain.
+    std::vector<Matrix4x4> boneMatrices;
+    if (skinned) {
+        boneMatrices.reserve(bones.size());
+        for (std::size_t b = 0; b < bones.size(); ++b)
+            boneMatrices.push_back(bones[b] && b < src.bindposes.size()
+                                       ? bones[b]->localToWorldMatrix() * src.bindposes[b]
+                                       : self);
+    }
     auto boneMatrix = [&](int index) {
-        if (index < 0 || static_cast<std::size_t>(index) >= bones.size() || !bones[index] ||
-            static_cast<std::size_t>(index) >= src.bindposes.size())
-            return self;
-        return bones[index]->localToWorldMatrix() * src.bindposes[index];
+        if (index < 0 || static_cast<std::size_t>(index) >= boneMatrices.size()) return self;
+        return boneMatrices[index];
     };
     const Matrix4x4 toOut =
         useScale ? Matrix4x4::TRS(transform().position(), transform().rotation(), Vector3::one())
