@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "app/StandInPowers.h"
 #include "assets/scenes/Scenes.h"
 #include "diagnostics/logging/LoggingManager.h"
 #include "diagnostics/logging/StructuredLogger.h"
@@ -18,6 +19,10 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "framework/save/SaveManager.h"
+#include "game/content/ContentManager.h"
+#include "game/flow/GameManager.h"
+#include "game/progression/CurrencyManager.h"
+#include "game/progression/UserData.h"
 
 namespace {
 
@@ -71,6 +76,52 @@ std::string DescribeLoadedSave() {
     return "loaded the stored save (" + keys + ")";
 }
 
+// C1: the game cannot start on content that did not load; the errors logged while loading
+// name the file, the path in it and what was expected.
+bool ContentLoaded() {
+    auto* content = Orvo::Game::ContentManager::Instance();
+    return content && !content->LoadFailed();
+}
+
+Orvo::Data::UserData* PlayerRecord() {
+    auto* game = Orvo::Game::GameManager::Instance();
+    return game ? game->UserData() : nullptr;
+}
+
+bool PlayerRecordReady() {
+    auto* record = PlayerRecord();
+    auto* wallet = Orvo::Game::CurrencyManager::Instance();
+    return record && record->IsDataLoaded() && (!wallet || wallet->IsInitialised());
+}
+
+std::vector<std::string> DescribePlayerRecord(Orvo::Data::UserData& record) {
+    auto* game = Orvo::Game::GameManager::Instance();
+    auto* level = game->CurrentLevel();
+    std::string currencies, powers;
+    for (const auto& c :
+         record.CurrencySaveData().value_or(Orvo::Data::UserData::CurrencyRecords{}))
+        currencies +=
+            (currencies.empty() ? "" : ", ") + c.CurrencyID() + " " + std::to_string(c.Amount);
+    for (const auto& p : record.PowerSaveDataList().value_or(Orvo::Data::UserData::PowerRecords{}))
+        powers += (powers.empty() ? "" : ", ") + p.id + " " + std::to_string(p.Charges()) +
+                  " charges" + (p.Unlocked() ? " (unlocked)" : " (locked)");
+    int slots = record.SaberInventory() ? static_cast<int>(record.SaberInventory()->size()) : 0;
+    auto* parts = game->ContentManager()->PartsLibrary();
+    return {
+        "player record: version " + record.AppVersion() + ", session " +
+            std::to_string(record.SessionCount()),
+        "level progress: " + std::to_string(record.LevelProgress()) + " completed, current level " +
+            (level ? level->Id() : std::string("none")) + ", " +
+            std::to_string(record.TotalLevelAttempts()) + " attempts",
+        "currencies: " + (currencies.empty() ? std::string("none") : currencies),
+        "powers: " + (powers.empty() ? std::string("none") : powers),
+        "sabers: " + std::to_string(record.SaberInventoryCount()) + " in " + std::to_string(slots) +
+            " slots, equipped slot " + std::to_string(record.EquippedSaberIndex()),
+        "unlocked parts: " + std::to_string(record.TotalPartsUnlocked()) + " of " +
+            std::to_string(parts ? parts->TotalPartsCount() : 0),
+    };
+}
+
 int FramesToRun(const RunOptions& options) {
     if (options.seconds) return static_cast<int>(*options.seconds / options.frameTime + 0.5f);
     return options.frames;
@@ -82,15 +133,33 @@ int RunGame(const RunOptions& options) {
     ConfigureApplication(options);
     Say(options, "data folder: " + engine::Application::persistentDataPath());
     Scenes::RegisterAll();
+    RegisterStandInPowerKinds();
     engine::Engine engine;
     LoadStartScene(engine);
     Say(options, "logs: " + RunLogsFolder());
+    if (!ContentLoaded()) {
+        std::fprintf(stderr,
+                     "[saber] error: the built-in content in %s/Resources/Content could not be "
+                     "loaded (the errors above name the file and what was expected); the game "
+                     "cannot start\n",
+                     options.assetsDir.c_str());
+        return 2;
+    }
     Say(options, std::string("start scene loaded: ") + engine::SceneManager::GetActiveScene().name);
     Say(options, "save: " + DescribeLoadedSave());
+    // The platform reports a resume when the application comes to the front at launch.
+    engine.SendApplicationPause(false);
 
     int frames = FramesToRun(options);
-    for (int i = 0; i < frames && !engine.HasQuit(); ++i)
+    bool described = false;
+    for (int i = 0; i < frames && !engine.HasQuit(); ++i) {
         engine.Step(options.frameTime);
+        if (!described && PlayerRecordReady()) {
+            for (const std::string& line : DescribePlayerRecord(*PlayerRecord()))
+                Say(options, line);
+            described = true;
+        }
+    }
     Say(options, "ran " + std::to_string(engine::Time::frameCount()) + " frames (" +
                      std::to_string(engine::Time::unscaledTime()) + " s)");
 

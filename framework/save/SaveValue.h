@@ -1,6 +1,7 @@
 #pragma once
 
 #include <charconv>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -11,7 +12,8 @@
 
 // Conversions between saved member values and the save document's JSON. Floats are written
 // in their shortest round-trip form (0.1f as 0.1, 1.0f as 1.0); enumerations as integers;
-// lists as arrays; an empty optional (a null list) as null. Other types go through their
+// lists as arrays; an empty optional (a null list) and a null shared pointer as null, a
+// shared pointer otherwise as its target. Other types go through their
 // nlohmann to_json/from_json. Reading throws std::runtime_error on a value that does not
 // convert, naming what was expected.
 namespace SaveValue {
@@ -24,6 +26,10 @@ template <typename T>
 struct IsOptional : std::false_type {};
 template <typename T>
 struct IsOptional<std::optional<T>> : std::true_type {};
+template <typename T>
+struct IsSharedPtr : std::false_type {};
+template <typename T>
+struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
 
 inline engine::Json FloatToJson(float value) {
     char buffer[32];
@@ -40,6 +46,8 @@ engine::Json ToJson(const T& value) {
     } else if constexpr (std::is_enum_v<T>) {
         return static_cast<long long>(value);
     } else if constexpr (IsOptional<T>::value) {
+        return value ? ToJson(*value) : engine::Json(nullptr);
+    } else if constexpr (IsSharedPtr<T>::value) {
         return value ? ToJson(*value) : engine::Json(nullptr);
     } else if constexpr (IsVector<T>::value && !std::is_same_v<T, std::vector<bool>>) {
         engine::Json array = engine::Json::array();
@@ -62,6 +70,14 @@ void FromJson(const engine::Json& json, T& out) {
         } else {
             typename T::value_type inner{};
             FromJson(json, inner);
+            out = std::move(inner);
+        }
+    } else if constexpr (IsSharedPtr<T>::value) {
+        if (json.is_null()) {
+            out.reset();
+        } else {
+            auto inner = std::make_shared<typename T::element_type>();
+            FromJson(json, *inner);
             out = std::move(inner);
         }
     } else if constexpr (std::is_same_v<T, bool>) {
