@@ -133,7 +133,8 @@ inline auto Routine::promise_type::await_transform(Routine&& nested) {
 class RoutineHandle {
 public:
     RoutineHandle() = default;
-    explicit RoutineHandle(std::shared_ptr<detail::RoutineState> state) : state_(std::move(state)) {}
+    explicit RoutineHandle(std::shared_ptr<detail::RoutineState> state)
+        : state_(std::move(state)) {}
 
     bool IsRunning() const;
     // The last value the routine gave with co_yield (empty when none).

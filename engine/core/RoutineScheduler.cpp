@@ -11,7 +11,9 @@ using detail::RoutineState;
 using detail::RoutineStatus;
 using detail::WaitKind;
 
-bool RoutineHandle::IsRunning() const { return state_ && state_->status == RoutineStatus::Running; }
+bool RoutineHandle::IsRunning() const {
+    return state_ && state_->status == RoutineStatus::Running;
+}
 
 const std::any& RoutineHandle::Produced() const {
     static const std::any none;
