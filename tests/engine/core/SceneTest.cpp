@@ -136,3 +136,24 @@ TEST(Ref, ReadsEmptyAfterDestructionAndNeverMatchesReusedSlot) {
     EXPECT_FALSE(ra);
     EXPECT_TRUE(Ref<GameObject>(&b));
 }
+
+TEST(Scene, AdditiveLoadKeepsTheActiveSceneAndUnloadRemovesOnlyItsObjects) {
+    RegisterScenes();
+    World world;
+    world.LoadScene("SceneA");
+    SceneManager::LoadScene("SceneB", LoadSceneMode::Additive);
+    world.Step();
+    EXPECT_EQ(SceneManager::sceneCount(), 2);
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "SceneA");
+    Ref<GameObject> fromB = GameObject::Find("FromB");
+    ASSERT_TRUE(fromB);
+    int events = 0;
+    auto unloaded = SceneManager::sceneUnloaded.Subscribe(
+        [&](const Scene& s) { events += s.name == "SceneB" ? 1 : 0; });
+    SceneManager::UnloadScene(SceneManager::GetSceneByName("SceneB"));
+    world.Step();
+    EXPECT_FALSE(fromB);
+    EXPECT_NE(GameObject::Find("Local"), nullptr);
+    EXPECT_EQ(SceneManager::sceneCount(), 1);
+    EXPECT_EQ(events, 1);
+}
