@@ -76,7 +76,7 @@ std::string DescribeLoadedSave() {
     return "loaded the stored save (" + keys + ")";
 }
 
-// C1: the game cannot start on content that did not load; the errors logged while loading
+// The game cannot start on content that did not load; the errors logged while loading
 // name the file, the path in it and what was expected.
 bool ContentLoaded() {
     auto* content = Orvo::Game::ContentManager::Instance();

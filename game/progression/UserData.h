@@ -28,7 +28,7 @@ namespace Orvo::Data {
 // empty, pads the saber inventory and raises OnDataChanged, once at once and once more at the
 // next resumption of routines.
 //
-// Saved lists may be null (S4: null and [] are different saved values); the operations treat
+// Saved lists may be null (null and [] are different saved values); the operations treat
 // a null list as empty and create it when they add to it. A saber slot is null when free.
 class UserData : public SaveableBehaviour {
 public:
