@@ -20,7 +20,7 @@ struct SnapshotFixture : AudioFixture {
     SnapshotFixture() {
         auto config = std::make_shared<AudioConfig>();
         config->buses = {{"SFX"}, {"Music"}};
-        config->snapshots = {{"Default"},
+        config->snapshots = {{"Default", {}},
                              {"Menu", {{"Music", 0.5f}}},
                              {"Quiet", {{"SFX", 0}}},
                              {"Muffled", {{"Music", 0.2f}}}};
