@@ -57,12 +57,15 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+protected:
+    // Shows the text in the label (masked for Password and Pin) and the placeholder while empty.
+    void UpdateLabel();
+
 private:
     void Set(std::string_view text, bool notify);
     bool Accepts(const std::u32string& current, char32_t c) const;
     std::u32string Filter(std::u32string_view text) const;
     void EndEdit();
-    void UpdateLabel();
 
     std::string text_;
     ContentType contentType_ = ContentType::Standard;
