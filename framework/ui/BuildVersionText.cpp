@@ -1,6 +1,7 @@
 #include "framework/ui/BuildVersionText.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 
 namespace Brightforge::UI::Utils {

@@ -1,5 +1,6 @@
 #include "framework/ui/CanvasAspectScaler.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"

@@ -1,5 +1,7 @@
 #include "framework/ui/TweenAnimationController.h"
 
+#include "engine/core/GameObject.h"
+
 namespace Orvo::Tweening {
 
 void TweenAnimationController::GetReferences() {

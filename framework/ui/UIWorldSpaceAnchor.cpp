@@ -1,5 +1,6 @@
 #include "framework/ui/UIWorldSpaceAnchor.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 
