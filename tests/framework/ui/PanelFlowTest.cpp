@@ -27,11 +27,15 @@ struct Flow {
         world.Build([&] {
             GameObject& root = GameObject::Create("Dialog");
             flow = &root.AddComponent<PanelFlow>();
-            for (CanvasGroup** p : {&a, &b, &c}) {
-                std::string name(1, static_cast<char>('A' + (p - &a)));
-                *p = &GameObject::Create(name, &root.transform()).AddComponent<CanvasGroup>();
-                flow->panels.emplace_back(*p);
-            }
+            auto add = [&](const char* name) {
+                auto& panel =
+                    GameObject::Create(name, &root.transform()).AddComponent<CanvasGroup>();
+                flow->panels.emplace_back(panel);
+                return &panel;
+            };
+            a = add("A");
+            b = add("B");
+            c = add("C");
             if (withStartPanel) flow->openAtStart = b;
         });
         counted = flow->OnPanelChanged.Subscribe([this] { ++changes; });
