@@ -25,7 +25,6 @@ void ParticleAttractor::AttractSystem(engine::ParticleSystem* ps,
     }
     auto flight = std::make_shared<Flight>();
     flight->finished = std::move(finishedCallback);
-    flights_.push_back(flight);
     StartRoutine(
         CR_Attract(engine::Ref<engine::ParticleSystem>(ps), std::move(collectOneCallback), flight));
 }
@@ -51,6 +50,13 @@ std::vector<ParticleAttractor::StartRecord> ParticleAttractor::KeyBySeed(
 engine::Routine ParticleAttractor::CR_Attract(engine::Ref<engine::ParticleSystem> ps,
                                               CollectOneCallback collectOneCallback,
                                               std::shared_ptr<Flight> flight) {
+    // Stopping the routine (its object deactivated or destroyed, whether or not this component
+    // is enabled) destroys its frame: the flight still finishes, so no waiter hangs.
+    struct FinishOnExit {
+        ParticleAttractor* self;
+        std::shared_ptr<Flight> flight;
+        ~FinishOnExit() { self->Finish(flight); }
+    } finishOnExit{this, flight};
     std::vector<engine::Particle> buffer(ps ? static_cast<std::size_t>(ps->particleCount()) : 0);
     int n = ps ? ps->GetParticles(buffer) : 0;
     const int startCount = n;
@@ -80,23 +86,12 @@ engine::Routine ParticleAttractor::CR_Attract(engine::Ref<engine::ParticleSystem
         co_await engine::WaitForNextFrame{};
         n = ps ? ps->GetParticles(buffer) : 0;
     }
-    Finish(flight);
 }
 
 void ParticleAttractor::Finish(const std::shared_ptr<Flight>& flight) {
     if (flight->done) return;
     flight->done = true;
-    std::erase(flights_, flight);
     if (flight->finished) flight->finished();
-}
-
-void ParticleAttractor::OnDisable() {
-    // Disabling only the component leaves the flights running.
-    if (gameObject().activeInHierarchy() && !IsDestroyMarked()) return;
-    std::vector<std::shared_ptr<Flight>> stopped;
-    stopped.swap(flights_);
-    for (const auto& flight : stopped)
-        Finish(flight);
 }
 
 }  // namespace Brightforge::UI

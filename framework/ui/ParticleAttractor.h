@@ -30,8 +30,6 @@ public:
     void AttractSystem(engine::ParticleSystem* ps, CollectOneCallback collectOneCallback,
                        std::function<void()> finishedCallback);
 
-    void OnDisable() override;
-
 private:
     struct Flight {
         std::function<void()> finished;
@@ -49,8 +47,6 @@ private:
     // Gives every particle a unique seed (raising taken ones) and records its start.
     std::vector<StartRecord> KeyBySeed(std::vector<engine::Particle>& particles, int count) const;
     void Finish(const std::shared_ptr<Flight>& flight);
-
-    std::vector<std::shared_ptr<Flight>> flights_;
 };
 
 }  // namespace Brightforge::UI

@@ -236,7 +236,7 @@ TEST(TallyParticleHelper, DeactivatedAttractorEndsTheEffect) {
     r.attractor->SetEnabled(false);
     world.Step();
     EXPECT_TRUE(r.helper->isWorking());
-    r.attractor->SetEnabled(true);
+    // Deactivated while the component is off: the flight still finishes.
     r.attractor->gameObject().SetActive(false);
     EXPECT_FALSE(r.helper->isWorking());
     EXPECT_EQ(r.counter->value, 100);
