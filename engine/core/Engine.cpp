@@ -61,6 +61,10 @@ void Engine::Step(float dt) {
     c.deltaTime = std::min(dt, c.maximumDeltaTime) * c.timeScale;
     c.unscaledTime += dt;
     c.time += c.deltaTime;
+    // Exponential smoothing of the scaled frame time, starting from the first frame's time.
+    c.smoothDeltaTime = c.frameCount == 1
+                            ? c.deltaTime
+                            : c.smoothDeltaTime + (c.deltaTime - c.smoothDeltaTime) * 0.2f;
 
     RunStartPhase();
     Debug::DeliverQueued();

@@ -14,6 +14,9 @@ Clock& C() {
 float Time::deltaTime() {
     return C().inFixedStep ? C().fixedDeltaTime * C().timeScale : C().deltaTime;
 }
+float Time::smoothDeltaTime() {
+    return C().smoothDeltaTime;
+}
 float Time::unscaledDeltaTime() {
     return C().unscaledDeltaTime;
 }

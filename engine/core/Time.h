@@ -8,6 +8,8 @@ class Time {
 public:
     static float deltaTime();  // fixedDeltaTime while fixed steps run
     static float unscaledDeltaTime();
+    // deltaTime smoothed over recent frames (each frame moves it a fifth of the way).
+    static float smoothDeltaTime();
     static float time();
     static float unscaledTime();
     static float realtimeSinceStartup();
@@ -25,7 +27,7 @@ public:
 
 struct Clock {
     double time = 0, unscaledTime = 0, fixedTime = 0;
-    float deltaTime = 0, unscaledDeltaTime = 0;
+    float deltaTime = 0, unscaledDeltaTime = 0, smoothDeltaTime = 0;
     float timeScale = 1;
     float fixedDeltaTime = 0.02f;
     float maximumDeltaTime = 1.0f / 3.0f;

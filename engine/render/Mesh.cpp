@@ -85,6 +85,7 @@ std::string Mesh::Validate() const {
     const std::size_t count = vertices.size();
     for (std::string fault :
          {CheckAttributeSize("normals", normals, count), CheckAttributeSize("uv", uv, count),
+          CheckAttributeSize("colors", colors, count),
           CheckAttributeSize("boneWeights", boneWeights, count)}) {
         if (!fault.empty()) return fault;
     }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Color.h"
 #include "engine/math/Geometry.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector.h"
@@ -30,6 +31,7 @@ public:
     std::vector<Vector3> vertices;
     std::vector<Vector3> normals;
     std::vector<Vector2> uv;
+    std::vector<Color> colors;
     std::vector<BoneWeight> boneWeights;
     std::vector<Matrix4x4> bindposes;
     std::vector<std::vector<int>> subMeshes;

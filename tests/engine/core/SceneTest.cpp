@@ -123,6 +123,20 @@ TEST(Time, ScaledUnscaledAndFixedSteps) {
     EXPECT_NEAR(Time::unscaledTime() - Time::time(), 0.05f, 1e-4);
 }
 
+TEST(Time, SmoothedFrameTimeFollowsTheFrameTimeWithoutJumps) {
+    World world;
+    world.Step(0.05f);
+    EXPECT_FLOAT_EQ(Time::smoothDeltaTime(), 0.05f);  // starts from the first frame
+    world.Step(0.25f);
+    EXPECT_GT(Time::smoothDeltaTime(), 0.05f);
+    EXPECT_LT(Time::smoothDeltaTime(), 0.1f);  // one slow frame moves it only part way
+    world.Frames(100, 0.01f);
+    EXPECT_NEAR(Time::smoothDeltaTime(), 0.01f, 1e-5);
+    Time::SetTimeScale(0);
+    world.Frames(100, 0.01f);
+    EXPECT_NEAR(Time::smoothDeltaTime(), 0, 1e-6);  // scaled, like deltaTime
+}
+
 TEST(Ref, ReadsEmptyAfterDestructionAndNeverMatchesReusedSlot) {
     World world;
     GameObject& a = GameObject::Create("A");

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/ui/Text.h"
+
+namespace Brightforge::Utils {
+
+// Shows a smoothed frame time and the frame rate it gives, as "16.7 ms (60 fps)".
+class FPSDisplay : public engine::Behaviour {
+public:
+    engine::Ref<engine::Text> UIElement;
+
+    void Update() override;
+
+private:
+    float deltaTime_ = 0;
+};
+
+}  // namespace Brightforge::Utils
