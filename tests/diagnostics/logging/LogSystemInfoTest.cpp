@@ -2,27 +2,12 @@
 
 #include "LogTestSupport.h"
 #include "diagnostics/logging/LogSystemInfo.h"
+#include "support/SampleSystemFacts.h"
 
 namespace Brightforge::Logging {
 namespace {
 
 using testing::TempDir;
-
-SystemFacts SampleFacts() {
-    SystemFacts f;
-    f.operatingSystem = "Debian 12";
-    f.systemMemorySize = 1536;
-    f.processorFrequency = 2900;
-    f.processorCount = 8;
-    f.graphicsMemorySize = 0;
-    f.productName = "Saber Workshop";
-    f.installMode = "Store";
-    f.installerName = "com.store";
-    f.engineVersion = "0.9.0";
-    f.developmentBuild = true;
-    f.supportsShadows = true;
-    return f;
-}
 
 // Keeps what was logged, rendered as the files render messages.
 class RecordingLogger : public ILogger {
@@ -53,7 +38,7 @@ private:
 
 TEST(LogSystemInfo, OneEventWithEachResolutionOnItsOwnLine) {
     TempDir dir;
-    SystemFacts facts = SampleFacts();
+    SystemFacts facts = SampleSystemFacts();
     facts.screen = {1920, 1080, 144,
                     true, 96,   {{800, 600, 60}, {1280, 720, 60}, {1920, 1080, 144}}};
     facts.quality.levelName = "High";
@@ -100,7 +85,7 @@ TEST(LogSystemInfo, EachStepReportsItsOwnFailure) {
 
 TEST(LogSystemInfo, TheOtherPlatformsDiagnosticsProgramIsStartedWithoutAShell) {
     TempDir dir;
-    SystemFacts facts = SampleFacts();
+    SystemFacts facts = SampleSystemFacts();
     facts.platform = "WindowsPlayer";
     RecordingLogger logger;
     LogSystemInfo(logger, dir.Path() / "Sys; touch {x}", [&] { return facts; }).Output();
