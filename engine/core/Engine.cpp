@@ -128,7 +128,7 @@ std::vector<Ref<Component>> Engine::InExecutionOrder(const std::vector<Ref<Compo
     return {list.begin(), list.end()};
 }
 
-std::vector<Ref<Component>> Engine::SortedSnapshot(bool onlyAwoken) {
+std::vector<Ref<Component>> Engine::AwokenInOrder() {
     if (!componentsSorted_) {
         std::stable_sort(components_.begin(), components_.end(), ExecutionLess);
         componentsSorted_ = true;
@@ -136,31 +136,31 @@ std::vector<Ref<Component>> Engine::SortedSnapshot(bool onlyAwoken) {
     std::vector<Ref<Component>> out;
     out.reserve(components_.size());
     for (Component* c : components_)
-        if (!onlyAwoken || c->awoken_) out.emplace_back(c);
+        if (c->awoken_) out.emplace_back(c);
     return out;
 }
 
 void Engine::ForEachUpdatable(void (Component::*hook)()) {
-    for (auto& r : SortedSnapshot(true)) {
+    for (auto& r : AwokenInOrder()) {
         Component* c = r.Get();
         if (c && c->started_ && c->enableCalled_) Invoke(*c, hook);
     }
 }
 
 void Engine::SendApplicationPause(bool paused) {
-    for (auto& r : SortedSnapshot(true))
+    for (auto& r : AwokenInOrder())
         if (Component* c = r.Get()) Guard([&] { c->OnApplicationPause(paused); });
 }
 
 void Engine::SendApplicationFocus(bool focused) {
-    for (auto& r : SortedSnapshot(true))
+    for (auto& r : AwokenInOrder())
         if (Component* c = r.Get()) Guard([&] { c->OnApplicationFocus(focused); });
     Guard([&] { Application::focusChanged.Raise(focused); });
 }
 
 void Engine::DeliverQuit() {
     quitDelivered_ = true;
-    for (auto& r : SortedSnapshot(true))
+    for (auto& r : AwokenInOrder())
         if (Component* c = r.Get()) Invoke(*c, &Component::OnApplicationQuit);
     Guard([] { Application::quitting.Raise(); });
 }

@@ -86,7 +86,8 @@ private:
     template <typename F>
     void ForEachSubsystem(F&& hook);
     void ForEachUpdatable(void (Component::*hook)());
-    std::vector<Ref<Component>> SortedSnapshot(bool onlyAwoken);
+    // Every woken component, in execution order then creation order.
+    std::vector<Ref<Component>> AwokenInOrder();
     static bool ExecutionLess(const Component* a, const Component* b);
     static std::vector<Ref<Component>> InExecutionOrder(const std::vector<Ref<Component>>& refs);
     void Activate(Component& c);

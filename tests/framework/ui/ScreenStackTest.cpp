@@ -38,6 +38,13 @@ struct Fixture {
         return v;
     }
     void Settle() { world.Frames(60); }
+    // Opens the views in order, lets their animations end and forgets the events so far.
+    void OpenSettled(std::initializer_list<UIView*> views) {
+        for (UIView* v : views)
+            v->OpenSelf();
+        Settle();
+        recorder.events.clear();
+    }
 };
 
 }  // namespace
@@ -73,10 +80,7 @@ TEST(ScreenStack, LoadOnTopOfAViewAlreadyOnTheStackDoesNothing) {
     Fixture f;
     auto& a = f.View<Screen>("A");
     auto& b = f.View<Screen>("B");
-    a.Load();
-    b.Load();
-    f.Settle();
-    f.recorder.events.clear();
+    f.OpenSettled({&a, &b});
     a.Load(true);  // covered
     b.Load(true);  // top
     EXPECT_TRUE(f.recorder.events.empty());
@@ -88,19 +92,13 @@ TEST(ScreenStack, GoToViewAtBottomKeepsItAboveClosesAndReenters) {
     auto& a = f.View<Screen>("A");
     auto& b = f.View<Screen>("B");
     auto& c = f.View<Screen>("C");
-    a.Load();
-    b.Load();
-    c.Load();
-    f.Settle();
-    f.recorder.events.clear();
+    f.OpenSettled({&a, &b, &c});
     a.Load(false);  // at the bottom under two popups
     EXPECT_EQ(f.recorder.events, (Events{"C.OnHiding", "B.OnHiding"}));
     EXPECT_EQ(f.scene.stack->ActiveViews().size(), 1u);
     EXPECT_FALSE(a.GetComponent<Animator>()->GetBool("IsFocused"));
     f.recorder.events.clear();
-    b.Load();
-    f.Settle();
-    f.recorder.events.clear();
+    f.OpenSettled({&b});
     b.Load(false);  // above the bottom: everything closes, then b enters anew
     EXPECT_EQ(f.recorder.events, (Events{"B.OnHiding", "A.OnHiding", "B.OnShowing"}));
     EXPECT_EQ(f.changes.back(), "B<-");
@@ -121,10 +119,7 @@ TEST(ScreenStack, RemovingACoveredViewDoesNotRefocusTheTop) {
     Fixture f;
     auto& a = f.View<Screen>("A");
     auto& b = f.View<Screen>("B");
-    a.Load();
-    b.Load();
-    f.Settle();
-    f.recorder.events.clear();
+    f.OpenSettled({&a, &b});
     a.CloseSelf();
     EXPECT_EQ(f.recorder.events, (Events{"A.OnHiding"}));
     EXPECT_TRUE(b.IsActiveView());
@@ -146,9 +141,7 @@ TEST(ScreenStack, CloseDuringOpeningEndsClosedAndInactive) {
     Fixture f;
     auto& base = f.View<Screen>("Base");
     auto& popup = f.View<Screen>("Popup");
-    base.Load();
-    f.Settle();
-    f.recorder.events.clear();
+    f.OpenSettled({&base});
     popup.Load();
     f.world.Step();
     EXPECT_EQ(popup.State(), UIView::AnimState::Opening);
