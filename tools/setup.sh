@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Shared by ./play and ./test: installs missing Debian packages, configures and builds.
 # Usage: tools/setup.sh <build-dir> [--target <target>] [extra cmake args...]
+# BF_JOBS limits the parallel compile jobs (default: every core).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$1
@@ -27,4 +28,4 @@ fi
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$root" -B "$build" -G Ninja "$@" >/dev/null
 fi
-cmake --build "$build" --parallel "$(nproc)" "${target[@]}"
+cmake --build "$build" --parallel "${BF_JOBS:-$(nproc)}" "${target[@]}"
