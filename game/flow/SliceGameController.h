@@ -2,16 +2,21 @@
 
 #include <memory>
 
-#include "engine/core/Component.h"
+#include "framework/controllers/Controller.h"
 #include "engine/core/Event.h"
-#include "game/flow/shells/LevelData.h"
+#include "game/flow/LevelData.h"
 
 namespace Orvo::Game::Saber {
 
 // Shell of the level controller: the static events the game flow listens to and the two
-// entry points it calls. The level issue owns the controller itself.
-class SliceGameController : public engine::Behaviour {
+// entry points it calls; it registers with the game manager like every scene controller.
+// The level issue owns the controller itself.
+class SliceGameController : public Game::Controller {
 public:
+    IControlManager* ControlManager() const override;
+    void AssignCallbacks() override {}
+    void UnassignCallbacks() override {}
+
     static inline engine::Event<bool> OnGameInitialised;  // bonusGame
     static inline engine::Event<> OnLevelRetry;
     static inline engine::Event<bool> OnLevelQuit;  // didFail
