@@ -53,12 +53,12 @@ void BuildMenuCanvas() {
 
     GameObject& warning = FullScreenChild("PopupWarning", root.transform());
     auto& popup = warning.AddComponent<Orvo::UI::PopupWarning>();
-    popup.warningDialogue = &FullScreenChild("Dialogue", warning.transform())
-                                 .AddComponent<engine::Text>();
+    popup.warningDialogue =
+        &FullScreenChild("Dialogue", warning.transform()).AddComponent<engine::Text>();
     warning.SetActive(false);
 
-    GameObject& hand = GameObject::CreateWith<engine::RectTransform>("TutorialHand",
-                                                                     &root.transform());
+    GameObject& hand =
+        GameObject::CreateWith<engine::RectTransform>("TutorialHand", &root.transform());
     hand.AddComponent<engine::Image>().SetEnabled(false);
     hand.AddComponent<Orvo::Tutorials::TutorialHand>();
 

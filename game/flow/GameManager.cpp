@@ -1,5 +1,7 @@
 #include "game/flow/GameManager.h"
 
+#include "engine/core/GameObject.h"
+
 #include <cmath>
 #include <string>
 
@@ -29,11 +31,14 @@ void GameManager::OnEnable() {
         [this](float f) { SetTouchReferenceDPI(f); }));
     subscriptions.push_back(
         SliceGameController::OnGameInitialised.Subscribe([this](bool b) { OnLevelLoaded(b); }));
-    subscriptions.push_back(SliceGameController::OnLevelRetry.Subscribe([this] { OnLevelFailed(); }));
+    subscriptions.push_back(
+        SliceGameController::OnLevelRetry.Subscribe([this] { OnLevelFailed(); }));
     subscriptions.push_back(
         SliceGameController::OnLevelQuit.Subscribe([this](bool f) { OnLevelQuit(f); }));
     subscriptions.push_back(SliceGameController::OnLevelEnd.Subscribe(
-        [this](const Saber::LevelData& d, bool beaten, bool bonus) { OnLevelEnd(d, beaten, bonus); }));
+        [this](const Saber::LevelData& d, bool beaten, bool bonus) {
+            OnLevelEnd(d, beaten, bonus);
+        }));
     subscriptions.push_back(
         SliceGameController::OnLevelSkipped.Subscribe([this] { OnLevelSkipped(); }));
 }
@@ -62,12 +67,15 @@ void GameManager::Start() {
 }
 
 engine::Routine GameManager::CR_WaitForManagers() {
-    co_await engine::WaitUntil{[this] {
+    auto ready = [this] {
         Ads::AdsManager* ads = Ads::AdsManager::Instance();
         Data::UserData* record = UserData();
         return Instance() && ContentManager() && ads && ads->AdMediator() && record &&
                record->IsDataLoaded();
-    }};
+    };
+    do {
+        co_await engine::WaitForNextFrame{};
+    } while (!ready());
     StartRoutine(InitialiseAds());
     StartGame();
 }
@@ -75,7 +83,9 @@ engine::Routine GameManager::CR_WaitForManagers() {
 engine::Routine GameManager::InitialiseAds() {
     Ads::AdsManager* ads = Ads::AdsManager::Instance();
     engine::Ref<Ads::AdMediator> mediator = ads ? ads->AdMediator() : nullptr;
-    co_await engine::WaitUntil{[mediator] { return !mediator || mediator->IsInitialized(); }};
+    do {
+        co_await engine::WaitForNextFrame{};
+    } while (mediator && !mediator->IsInitialized());
     if (mediator) mediator->InitAdUnits();
 }
 
@@ -157,8 +167,7 @@ bool GameManager::IsPlanetComplete(const Libraries::PlanetData* planetData) {
 // ---------------------------------------------------------------- display and network
 
 bool GameManager::IsNetworkPresent() {
-    return engine::Application::internetReachability() !=
-           engine::NetworkReachability::NotReachable;
+    return engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
 }
 
 void GameManager::ClampResolution(int target) {
@@ -213,7 +222,9 @@ engine::Routine GameManager::CR_TestNetworkAvailability() {
 
 engine::Routine GameManager::CR_WaitUntil(std::function<bool()> conditionFunction,
                                           std::function<void()> onConditionMet) {
-    co_await engine::WaitUntil{std::move(conditionFunction)};
+    do {
+        co_await engine::WaitForNextFrame{};
+    } while (!conditionFunction());
     if (onConditionMet) onConditionMet();
 }
 
@@ -241,12 +252,12 @@ void GameManager::TryShowAd(int levelProgress, std::function<void()> onComplete,
     std::string levelId = analytics ? analytics->GetAnalyticsLevelId(levelProgress) : "";
     if (analytics) analytics->InterstitialAdWatchStarted(levelId, trigger);
     engine::Ref<GameManager> self(this);
-    ads->ShowInterstitialAd([self, levelId, trigger,
-                             onComplete = std::move(onComplete)](Ads::ShowResult result) {
-        if (auto* a = CustomAnalytics::AnalyticsManager::Instance())
-            a->InterstitialAdWatchComplete(levelId, trigger, result);
-        if (self) self->QueueOnMainThread(onComplete);
-    });
+    ads->ShowInterstitialAd(
+        [self, levelId, trigger, onComplete = std::move(onComplete)](Ads::ShowResult result) {
+            if (auto* a = CustomAnalytics::AnalyticsManager::Instance())
+                a->InterstitialAdWatchComplete(levelId, trigger, result);
+            if (self) self->QueueOnMainThread(onComplete);
+        });
 }
 
 void GameManager::ShowRewardedVideo(int levelProgress, std::function<void(bool)> onComplete,
@@ -254,8 +265,8 @@ void GameManager::ShowRewardedVideo(int levelProgress, std::function<void(bool)>
     CustomAnalytics::AnalyticsManager* analytics = CustomAnalytics::AnalyticsManager::Instance();
     std::string levelId = analytics ? analytics->GetAnalyticsLevelId(levelProgress) : "";
     if (analytics) analytics->RewardedAdWatchStarted(levelId, trigger);
-    auto onResult = [levelId, trigger, onComplete = std::move(onComplete)](
-                        Ads::ShowResult result, bool rewardClaimed) {
+    auto onResult = [levelId, trigger, onComplete = std::move(onComplete)](Ads::ShowResult result,
+                                                                           bool rewardClaimed) {
         bool earned = rewardClaimed || !IsNetworkPresent();
         if (result == Ads::ShowResult::Finished && earned)
             if (auto* a = CustomAnalytics::AnalyticsManager::Instance())
@@ -284,7 +295,8 @@ void GameManager::SetAllConsentSettings() {
 void GameManager::OnRateApp(int rating) {
     Data::UserData* record = UserData();
     if (rating > 0 && record) record->SetPlayerHasRatedGame(true);
-    if (auto* analytics = CustomAnalytics::AnalyticsManager::Instance()) analytics->OnRateApp(rating);
+    if (auto* analytics = CustomAnalytics::AnalyticsManager::Instance())
+        analytics->OnRateApp(rating);
 }
 
 void GameManager::OnTutorialStepComplete(Data::TutorialProgress tutorialProgress) {
@@ -296,7 +308,7 @@ void GameManager::OnTutorialStepComplete(Data::TutorialProgress tutorialProgress
     record->AddTutorialProgress(tutorialProgress);
 }
 
-void GameManager::OnCreatingSaber(const Libraries::SaberSaveData& data, int timeTaken,
+void GameManager::OnCreatingSaber(const Saber::SaberSaveData& data, int timeTaken,
                                   float buildAccuracy) {
     Data::UserData* record = UserData();
     if (!record) return;
@@ -307,7 +319,7 @@ void GameManager::OnCreatingSaber(const Libraries::SaberSaveData& data, int time
                                    data.PartIDs(), timeTaken, buildAccuracy);
 }
 
-void GameManager::OnDeletingSaber(const Libraries::SaberSaveData& data) {
+void GameManager::OnDeletingSaber(const Saber::SaberSaveData& data) {
     Data::UserData* record = UserData();
     if (!record) return;
     if (auto* analytics = CustomAnalytics::AnalyticsManager::Instance())
@@ -316,7 +328,8 @@ void GameManager::OnDeletingSaber(const Libraries::SaberSaveData& data) {
 }
 
 void GameManager::OnPartUnlocked(const Libraries::PartData& partData) {
-    if (auto* analytics = CustomAnalytics::AnalyticsManager::Instance()) analytics->OnPartUnlock(partData);
+    if (auto* analytics = CustomAnalytics::AnalyticsManager::Instance())
+        analytics->OnPartUnlock(partData);
 }
 
 }  // namespace Orvo::Game

@@ -10,6 +10,7 @@
 #include "framework/controllers/IControlManager.h"
 #include "framework/singletons/SingletonComponent.h"
 #include "game/content/ContentManager.h"
+#include "game/content/SaberSaveData.h"
 #include "game/flow/DebugController.h"
 #include "game/flow/FlowProgression.h"
 #include "game/flow/LevelData.h"
@@ -104,8 +105,8 @@ public:
     void SetAllConsentSettings();
     void OnRateApp(int rating);
     void OnTutorialStepComplete(Data::TutorialProgress tutorialProgress);
-    void OnCreatingSaber(const Libraries::SaberSaveData& data, int timeTaken, float buildAccuracy);
-    void OnDeletingSaber(const Libraries::SaberSaveData& data);
+    void OnCreatingSaber(const Saber::SaberSaveData& data, int timeTaken, float buildAccuracy);
+    void OnDeletingSaber(const Saber::SaberSaveData& data);
     void OnPartUnlocked(const Libraries::PartData& partData);
     // Waits (testing once per frame, from the next frame) until the condition holds, then
     // calls `onConditionMet` when given.

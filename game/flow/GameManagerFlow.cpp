@@ -56,7 +56,7 @@ void GameManager::OnLevelSelect() {
 
 void GameManager::OpenCustomerRequestScreen(Libraries::CustomerRequestData& order,
                                             std::function<void()> onOrderRejected) {
-    UI::UIScreen<UI::CustomerRequestScreenData>* screen =
+    ::UIScreen<UI::CustomerRequestScreenData>* screen =
         UIManager() ? UIManager()->CustomerRequestScreen() : nullptr;
     if (!screen) {
         engine::Debug::LogWarning("GameManager: no customer-order screen to show the order '" +
@@ -294,8 +294,8 @@ void GameManager::OnBuildQuit(bool wasCustomerBuild) {
         Libraries::PlanetLevelData* level = CurrentLevel();
         if (level && Libraries::PlanetLevelDataExtensions::TryGetPendingOrder(*level, order)) {
             FadeToDefaultState(WhileAlive(this, [this, order] {
-                OpenCustomerRequestScreen(
-                    *order, WhileAlive(this, [this] { FadeToDefaultState({}); }));
+                OpenCustomerRequestScreen(*order,
+                                          WhileAlive(this, [this] { FadeToDefaultState({}); }));
             }));
         } else {
             FadeToDefaultState({});
@@ -337,7 +337,9 @@ void GameManager::TryShowProgress(bool wasBonusLevel) {
         FadeToDefaultState({});
         return;
     }
-    ui->FadeOut(WhileAlive(this, [this] { StartRoutine(PostLevelProgressRoutine()); }));
+    // The routine waits for the fade itself, next to the empty screen's opening.
+    ui->FadeOut({});
+    StartRoutine(PostLevelProgressRoutine());
 }
 
 engine::Routine GameManager::PostLevelProgressRoutine() {
@@ -351,9 +353,9 @@ engine::Routine GameManager::PostLevelProgressRoutine() {
         empty->Load(false);
     else
         engine::Debug::LogWarning("GameManager: no empty screen to show under the progress");
-    co_await engine::WaitUntil{[empty, fade] {
-        return (!empty || empty->HasFinishedOpening()) && (!fade || !fade->IsFading());
-    }};
+    do {
+        co_await engine::WaitForNextFrame{};
+    } while ((empty && !empty->HasFinishedOpening()) || (fade && fade->IsFading()));
     ShowProgress();
 }
 

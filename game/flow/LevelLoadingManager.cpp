@@ -28,8 +28,9 @@ void LevelLoadingManager::TryLoadLevel(Libraries::PlanetLevelData* levelData,
     }
     SceneLoadingManager* scenes = SceneLoadingManager::Instance();
     if (!scenes) {
-        engine::Debug::LogError("LevelLoadingManager::TryLoadLevel: no SceneLoadingManager to load '" +
-                                levelData->SceneName() + "'");
+        engine::Debug::LogError(
+            "LevelLoadingManager::TryLoadLevel: no SceneLoadingManager to load '" +
+            levelData->SceneName() + "'");
         return;
     }
     currentLevelData = levelData;

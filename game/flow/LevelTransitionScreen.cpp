@@ -24,7 +24,8 @@ void LevelTransitionScreen::Play() {
     completionArmed = true;
     engine::Ref<LevelTransitionScreen> self(this);
     fgFadeSequence = engine::tween::NewSequence();
-    fgFadeSequence.Append(engine::tween::Tint(*image, engine::Color::black(), foregroundFadeDuration))
+    fgFadeSequence
+        .Append(engine::tween::Tint(*image, engine::Color::black(), foregroundFadeDuration))
         .OnComplete([self] {
             if (self) self->OnFadeComplete();
         });

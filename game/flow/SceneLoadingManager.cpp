@@ -52,10 +52,9 @@ void SceneLoadingManager::UnloadActiveScene(std::string_view fallbackScene) {
     engine::Scene active = SceneManager::GetActiveScene();
     if (SceneManager::sceneCount() == 1) {
         if (!SceneManager::IsRegistered(fallbackScene)) {
-            engine::Debug::LogError("SceneLoadingManager: the fallback scene '" +
-                                    std::string(fallbackScene) +
-                                    "' is not registered; the active scene '" + active.name +
-                                    "' stays loaded");
+            engine::Debug::LogError(
+                "SceneLoadingManager: the fallback scene '" + std::string(fallbackScene) +
+                "' is not registered; the active scene '" + active.name + "' stays loaded");
             return;
         }
         SceneManager::LoadScene(fallbackScene);

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "framework/controllers/Controller.h"
 #include "engine/core/Event.h"
+#include "framework/controllers/Controller.h"
 #include "game/flow/LevelData.h"
 
 namespace Orvo::Game::Saber {
@@ -21,7 +21,7 @@ public:
     static inline engine::Event<> OnLevelRetry;
     static inline engine::Event<bool> OnLevelQuit;  // didFail
     // (destructionData, wasBeaten, bonusGame)
-    static inline engine::Event<const LevelData&, bool, bool> OnLevelEnd;
+    static inline engine::Event<const Saber::LevelData&, bool, bool> OnLevelEnd;
     static inline engine::Event<> OnLevelSkipped;
 
     // Fresh start of the level.

@@ -1,5 +1,7 @@
 #include "game/menus/ButtonHapticHelper.h"
 
+#include "engine/core/GameObject.h"
+
 namespace Orvo::UI {
 
 void ButtonHapticHelper::Awake() {

@@ -1,5 +1,7 @@
 #include "game/menus/CellSizeFitter.h"
 
+#include "engine/core/GameObject.h"
+
 #include <algorithm>
 
 #include "engine/ui/RectTransform.h"

@@ -1,5 +1,7 @@
 #include "game/menus/ClickSounds.h"
 
+#include "engine/core/GameObject.h"
+
 #include "engine/audio/AudioMiddleware.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"

@@ -1,5 +1,7 @@
 #include "game/menus/FullScreenFade.h"
 
+#include "engine/core/GameObject.h"
+
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/tween/Tweens.h"

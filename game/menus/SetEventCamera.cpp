@@ -1,5 +1,7 @@
 #include "game/menus/SetEventCamera.h"
 
+#include "engine/core/GameObject.h"
+
 #include "framework/cameras/CameraManager.h"
 
 namespace Orvo::UI {

@@ -1,5 +1,7 @@
 #include "game/menus/ValueWidgets.h"
 
+#include "engine/core/GameObject.h"
+
 #include "engine/text/Format.h"
 
 namespace Orvo::UI {

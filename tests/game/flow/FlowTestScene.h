@@ -50,7 +50,7 @@ class TracingLevelController : public SliceGameController {
 public:
     static inline Trace* trace = nullptr;
     void Initialise() override { Note("Initialise"); }
-    void Initialise(std::shared_ptr<LevelData> held) override {
+    void Initialise(std::shared_ptr<Orvo::Game::Saber::LevelData> held) override {
         SliceGameController::Initialise(held);
         Note("Initialise(held)");
     }
@@ -126,7 +126,8 @@ public:
     void ReleasePending() {
         auto answers = std::move(pending);
         pending.clear();
-        for (auto& answer : answers) answer();
+        for (auto& answer : answers)
+            answer();
     }
 
     bool ShouldServeAd(int) override { return serve; }
@@ -262,7 +263,8 @@ public:
         Constants<Orvo::Libraries::GameSettingsLibrary>::Set(*content->GameSettingsLibrary(),
                                                              settings);
         for (auto& planet : content->PlanetLibrary()->Content())
-            for (auto& level : planet->levelData) level->levelScene = kTestLevel;
+            for (auto& level : planet->levelData)
+                level->levelScene = kTestLevel;
         world_.Build([&] {
             engine::GameObject::Create("Dispatcher")
                 .AddComponent<Brightforge::Utils::MainThreadDispatcher>();
@@ -344,8 +346,8 @@ private:
         ui->emptyScreen = empty;
         ui->customerRequestScreen = orderScreen;
         ui->unlockPartScreen = unlockScreen;
-        auto& overlay = engine::GameObject::CreateWith<engine::RectTransform>("Fade",
-                                                                              &canvas.transform());
+        auto& overlay =
+            engine::GameObject::CreateWith<engine::RectTransform>("Fade", &canvas.transform());
         overlay.AddComponent<engine::Image>();
         fade = &overlay.AddComponent<Orvo::UI::FullScreenFade>();
     }

@@ -59,10 +59,10 @@ TEST(GameManagerAds, RewardedAdEarnedWhenClaimedOrOffline) {
         bool online;
         bool earned;
     } cases[] = {
-        {ShowResult::Finished, true, true, true},    {ShowResult::Finished, false, true, false},
-        {ShowResult::Skipped, false, true, false},   {ShowResult::Failed, false, true, false},
-        {ShowResult::Skipped, false, false, true},   {ShowResult::Failed, false, false, true},
-        {ShowResult::Finished, false, false, true},  {ShowResult::Skipped, true, true, true},
+        {ShowResult::Finished, true, true, true},   {ShowResult::Finished, false, true, false},
+        {ShowResult::Skipped, false, true, false},  {ShowResult::Failed, false, true, false},
+        {ShowResult::Skipped, false, false, true},  {ShowResult::Failed, false, false, true},
+        {ShowResult::Finished, false, false, true}, {ShowResult::Skipped, true, true, true},
     };
     for (const Case& c : cases) {
         World world;

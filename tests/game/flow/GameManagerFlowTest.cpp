@@ -14,8 +14,9 @@ namespace {
 // Loads the level at the player's progress and runs until its controller is initialised.
 TracingLevelController* PlayCurrentLevel(World& world, FlowScene& s) {
     s.gameManager->LoadCurrentLevel();
-    EXPECT_TRUE(world.FramesUntil([&] { return !s.trace.empty() && s.Level() &&
-                                               s.trace.back().rfind("Initialise", 0) == 0; }));
+    EXPECT_TRUE(world.FramesUntil([&] {
+        return !s.trace.empty() && s.Level() && s.trace.back().rfind("Initialise", 0) == 0;
+    }));
     return s.Level();
 }
 
@@ -210,7 +211,8 @@ TEST(GameManagerFlow, LevelEndWithoutALevelRecordStillSaves) {
     FlowScene s(world);
     s.Start();
     int saves = 0;
-    engine::Subscription saved = SaveManager::OnSave.Subscribe([&](const std::string&) { ++saves; });
+    engine::Subscription saved =
+        SaveManager::OnSave.Subscribe([&](const std::string&) { ++saves; });
     LevelData run;
     run.targetPercent = 0;
     SliceGameController::OnLevelEnd.Raise(run, true, false);

@@ -74,7 +74,9 @@ TEST(GameManagerStartUp, DisplaySettings) {
         EXPECT_EQ(engine::Touch::ReferenceDpi(), c.expectReference) << c.w;
         EXPECT_EQ(engine::Screen::sleepTimeout(), engine::SleepTimeout::NeverSleep);
         EXPECT_EQ(Application::targetFrameRate(), 120);
-        if (c.dpi == 0) EXPECT_TRUE(world.ExpectLog(LogType::Warning, "reports no DPI"));
+        if (c.dpi == 0) {
+            EXPECT_TRUE(world.ExpectLog(LogType::Warning, "reports no DPI"));
+        }
     }
 }
 

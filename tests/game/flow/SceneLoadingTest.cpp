@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "FlowTestScene.h"
+#include "game/content/PlanetLibraryExtensions.h"
 
 using namespace flowtest;
 using engine::LogType;
@@ -137,8 +138,8 @@ TEST(LevelLoadingManager, TryLoadLevelRecordsTheLevelAndCallsBackBeforeTheSceneC
     EXPECT_EQ(seen, (std::vector<std::string>{"called two_2 in " + before, "raised two_2"}));
     world.Step();
     EXPECT_EQ(SceneManager::GetActiveScene().name, kTestLevel);
-    // Planet "two" is the third planet (the test planet counts); two_2 its second level.
-    EXPECT_EQ(s.levels->PlanetLevelIndex(), (engine::Vector2Int{2, 1}));
+    // Planet "two" is the second planet that is not a test planet; two_2 its second level.
+    EXPECT_EQ(s.levels->PlanetLevelIndex(), (engine::Vector2Int{1, 1}));
 }
 
 TEST(LevelLoadingManager, WithoutALevelRecordNothingLoadsAndNothingIsCalled) {
