@@ -49,7 +49,9 @@ void BuildMenuCanvas() {
 
     GameObject& countdown = FullScreenChild("Countdown", root.transform());
     countdown.AddComponent<Orvo::UI::Countdown>();
-    FullScreenChild("Label", countdown.transform()).AddComponent<engine::Text>();
+    // The big text never takes the touches meant for what lies under it.
+    FullScreenChild("Label", countdown.transform()).AddComponent<engine::Text>().raycastTarget =
+        false;
 
     GameObject& warning = FullScreenChild("PopupWarning", root.transform());
     auto& popup = warning.AddComponent<Orvo::UI::PopupWarning>();
