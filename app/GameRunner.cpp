@@ -7,7 +7,9 @@
 #include <optional>
 #include <string>
 
+#include "app/Autoplay.h"
 #include "app/StandInPowers.h"
+#include "app/StartUpTrace.h"
 #include "assets/scenes/Scenes.h"
 #include "diagnostics/logging/LoggingManager.h"
 #include "diagnostics/logging/StructuredLogger.h"
@@ -135,6 +137,7 @@ int RunGame(const RunOptions& options) {
     Scenes::RegisterAll();
     RegisterStandInPowerKinds();
     engine::Engine engine;
+    StartUpTrace startUp([&](const std::string& line) { Say(options, line); });
     LoadStartScene(engine);
     Say(options, "logs: " + RunLogsFolder());
     if (!ContentLoaded()) {
@@ -147,17 +150,27 @@ int RunGame(const RunOptions& options) {
     }
     Say(options, std::string("start scene loaded: ") + engine::SceneManager::GetActiveScene().name);
     Say(options, "save: " + DescribeLoadedSave());
+    startUp.SceneLoaded();
     // The platform reports a resume when the application comes to the front at launch.
     engine.SendApplicationPause(false);
 
-    int frames = FramesToRun(options);
     bool described = false;
-    for (int i = 0; i < frames && !engine.HasQuit(); ++i) {
-        engine.Step(options.frameTime);
+    auto afterFrame = [&] {
+        startUp.ShowDisplay();
         if (!described && PlayerRecordReady()) {
             for (const std::string& line : DescribePlayerRecord(*PlayerRecord()))
                 Say(options, line);
             described = true;
+        }
+    };
+    int status = 0;
+    if (options.autoplay) {
+        status = Autoplay(options).Run(engine, afterFrame);
+    } else {
+        int frames = FramesToRun(options);
+        for (int i = 0; i < frames && !engine.HasQuit(); ++i) {
+            engine.Step(options.frameTime);
+            afterFrame();
         }
     }
     Say(options, "ran " + std::to_string(engine::Time::frameCount()) + " frames (" +
@@ -166,5 +179,5 @@ int RunGame(const RunOptions& options) {
     engine::Application::Quit();
     engine.Step(options.frameTime);
     Say(options, "quit: save written");
-    return 0;
+    return status;
 }
