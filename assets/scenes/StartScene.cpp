@@ -1,5 +1,7 @@
 #include "assets/scenes/Scenes.h"
 
+#include "assets/templates/SaberTemplates.h"
+
 #include "diagnostics/logging/LoggingManager.h"
 #include "engine/audio/AudioMiddleware.h"
 #include "engine/core/GameObject.h"
@@ -57,6 +59,7 @@ void BuildStartScene() {
 
 void RegisterAll() {
     engine::SceneManager::Register(kStartScene, BuildStartScene);
+    SaberTemplates::RegisterAll();
 }
 
 }  // namespace Scenes
