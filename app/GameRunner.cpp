@@ -9,6 +9,7 @@
 
 #include "app/Autoplay.h"
 #include "app/StandInPowers.h"
+#include "app/StartUpSaber.h"
 #include "app/StartUpTrace.h"
 #include "assets/scenes/Scenes.h"
 #include "diagnostics/logging/LoggingManager.h"
@@ -155,12 +156,19 @@ int RunGame(const RunOptions& options) {
     engine.SendApplicationPause(false);
 
     bool described = false;
+    std::optional<StartUpSaber> saber;
+    bool saberDescribed = false;
     auto afterFrame = [&] {
         startUp.ShowDisplay();
+        if (saber && !saberDescribed) {
+            Say(options, DescribeSaber(*saber));  // a frame after the ignition
+            saberDescribed = true;
+        }
         if (!described && PlayerRecordReady()) {
             for (const std::string& line : DescribePlayerRecord(*PlayerRecord()))
                 Say(options, line);
             described = true;
+            saber = BuildStartUpSaber();
         }
     };
     int status = 0;

@@ -1,6 +1,7 @@
 #include "assets/scenes/Scenes.h"
 
 #include "assets/scenes/MenuCanvas.h"
+#include "assets/templates/SaberTemplates.h"
 
 #include "diagnostics/logging/LoggingManager.h"
 #include "engine/audio/AudioMiddleware.h"
@@ -124,6 +125,7 @@ void BuildStartScene() {
 void RegisterAll() {
     engine::SceneManager::Register(kStartScene, BuildStartScene);
     RegisterLevelScenes();
+    SaberTemplates::RegisterAll();
 }
 
 }  // namespace Scenes

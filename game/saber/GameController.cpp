@@ -1,10 +1,11 @@
-#include "game/flow/SliceGameController.h"
+#include "game/saber/GameController.h"
 
 #include "game/flow/GameManager.h"
+#include "game/saber/Saber.h"
 
 namespace Orvo::Game::Saber {
 
-IControlManager* SliceGameController::ControlManager() const {
+IControlManager* GameController::ControlManager() const {
     return GameManager::Instance();
 }
 
