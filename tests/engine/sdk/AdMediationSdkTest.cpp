@@ -148,6 +148,14 @@ TEST(AdMediationSdk, RunScriptFromTheDataFolder) {
     }
 }
 
+TEST(AdMediationSdk, ADeeplyNestedScriptIsReadWithoutHarm) {
+    World world;
+    std::ofstream(StandInScript::Path())
+        << R"({"ads": )" << std::string(100000, '[') << std::string(100000, ']') << "}";
+    EXPECT_TRUE(AdMediationSdk::Get().Script().fill);
+    EXPECT_TRUE(world.ExpectLog(LogType::Error, "nested deeper than 32 levels"));
+}
+
 TEST(AdMediationSdk, BannerState) {
     World world;
     AdMediationSdk& sdk = AdMediationSdk::Get();

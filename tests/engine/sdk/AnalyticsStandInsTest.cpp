@@ -63,6 +63,19 @@ TEST(AnalyticsStandIns, AnUnwritableFileWarnsOnceAndKeepsTheEvents) {
     EXPECT_EQ(world.CountLogs(LogType::Warning, "could not be written"), 2);
 }
 
+TEST(AnalyticsStandIns, NeverWritesThroughALink) {
+    World world;
+    const auto path = AnalyticsEventFile::Path();
+    const auto elsewhere = std::filesystem::path(world.dataPath()) / "elsewhere.txt";
+    std::ofstream(elsewhere) << "";
+    std::filesystem::create_directories(path.parent_path());
+    std::filesystem::create_symlink(elsewhere, path);
+    AnalyticsSdk::Get().ReportEvent("linked", {});
+    EXPECT_EQ(std::filesystem::file_size(elsewhere), 0u);
+    EXPECT_EQ(world.CountLogs(LogType::Warning, "could not be written"), 1);
+    EXPECT_EQ(AnalyticsSdk::Get().Events().Count("linked"), 1);
+}
+
 TEST(AnalyticsStandIns, FlushDeliversTheBufferInALaterFrame) {
     World world;
     auto& sdk = AnalyticsSdk::Get();
