@@ -201,6 +201,7 @@ TEST(AdsShow, SkipAdsFinishesAtOnceWithoutAnAd) {
     ServicesScene scene(world);
     scene.Start();
     scene.Step();
+    EXPECT_TRUE(scene.mediator->IsBannerLoaded());
     scene.StepScaled(60);
     const float until = scene.mediator->DontShowAdUntil();
     scene.mediator->ForceSkipAds(!scene.mediator->SkipAds());

@@ -229,6 +229,8 @@ TEST(AdsManager, ConsentReachesTheSdkAndTheSocialSdkOnceStarted) {
     World world;
     ServicesScene scene(world);
     scene.Build();
+    scene.mediator->ShowMediationDebugger();  // not before the SDK has started
+    EXPECT_EQ(ServicesScene::Sdk().Calls().Count("ShowMediationDebugger"), 0);
     scene.ads->SetUserConsent(true);
     auto& social = engine::sdk::SocialSdk::Get();
     EXPECT_TRUE(ServicesScene::Sdk().HasUserConsent());
@@ -238,6 +240,9 @@ TEST(AdsManager, ConsentReachesTheSdkAndTheSocialSdkOnceStarted) {
     scene.ads->SetUserConsent(false);
     EXPECT_FALSE(ServicesScene::Sdk().HasUserConsent());
     EXPECT_EQ(social.AdvertiserTrackingEnabled(), false);
+    scene.mediator->SetUserConsent(true);
+    EXPECT_TRUE(ServicesScene::Sdk().HasUserConsent());
+    EXPECT_EQ(social.AdvertiserTrackingEnabled(), true);
     scene.mediator->doesSupportVisualDebugging = true;
     EXPECT_TRUE(scene.ads->SupportsVisualDebugging());
     scene.mediator->ShowMediationDebugger();
