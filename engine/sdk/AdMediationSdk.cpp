@@ -147,8 +147,7 @@ void AdMediationSdk::LoadInterstitial(const std::string& adUnitId) {
 }
 
 bool AdMediationSdk::IsInterstitialReady(const std::string& adUnitId) const {
-    auto it = units_[Index(AdKind::Interstitial)].find(adUnitId);
-    return it != units_[Index(AdKind::Interstitial)].end() && it->second.ready;
+    return IsReady(AdKind::Interstitial, adUnitId);
 }
 
 void AdMediationSdk::ShowInterstitial(const std::string& adUnitId) {
@@ -162,8 +161,13 @@ void AdMediationSdk::LoadRewardedAd(const std::string& adUnitId) {
 }
 
 bool AdMediationSdk::IsRewardedAdReady(const std::string& adUnitId) const {
-    auto it = units_[Index(AdKind::Rewarded)].find(adUnitId);
-    return it != units_[Index(AdKind::Rewarded)].end() && it->second.ready;
+    return IsReady(AdKind::Rewarded, adUnitId);
+}
+
+bool AdMediationSdk::IsReady(AdKind kind, const std::string& adUnitId) const {
+    const auto& units = units_[Index(kind)];
+    auto it = units.find(adUnitId);
+    return it != units.end() && it->second.ready;
 }
 
 void AdMediationSdk::ShowRewardedAd(const std::string& adUnitId) {

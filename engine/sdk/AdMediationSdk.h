@@ -170,6 +170,7 @@ private:
         std::map<std::string, std::string, std::less<>> extras;
     };
 
+    bool IsReady(AdKind kind, const std::string& adUnitId) const;
     Unit& UnitFor(AdKind kind, const std::string& adUnitId);
     Unit* FindUnit(AdKind kind);
     const Unit* FindUnit(AdKind kind) const;

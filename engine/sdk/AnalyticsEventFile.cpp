@@ -9,7 +9,9 @@ namespace engine::sdk {
 namespace {
 
 bool WriteLine(const std::filesystem::path& path, const std::string& line) {
+    // Never written through a link: the file and its folder must be what they seem.
     std::error_code ec;
+    if (std::filesystem::is_symlink(path.parent_path(), ec)) return false;
     std::filesystem::create_directories(path.parent_path(), ec);
     if (std::filesystem::is_symlink(path, ec)) return false;
     std::ofstream out(path, std::ios::binary | std::ios::app);

@@ -1,5 +1,6 @@
 #include "engine/sdk/StandInScript.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -10,6 +11,30 @@ namespace engine::sdk {
 namespace {
 
 constexpr std::uintmax_t kMaxScriptBytes = 1 << 20;
+constexpr int kMaxNesting = 32;
+
+// The deepest nesting of arrays and objects in JSON text (brackets inside strings skipped).
+int Nesting(std::string_view text) {
+    int depth = 0, deepest = 0;
+    bool inString = false, escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
 
 }  // namespace
 
@@ -35,7 +60,13 @@ Json StandInScript::Section(std::string_view name) {
         Debug::LogError(file + ": could not be read; built-in defaults used");
         return nullptr;
     }
-    std::optional<Json> script = ParseJson(text.str(), file);
+    const std::string content = text.str();
+    if (Nesting(content) > kMaxNesting) {
+        Debug::LogError(file + ": nested deeper than " + std::to_string(kMaxNesting) +
+                        " levels; built-in defaults used");
+        return nullptr;
+    }
+    std::optional<Json> script = ParseJson(content, file);
     if (!script) return nullptr;
     if (!script->is_object()) {
         Debug::LogError(file + ": $: expected an object; built-in defaults used");

@@ -262,6 +262,17 @@ void MediationAdMediator::TryLog(std::string log) {
         dispatcher->QueueAction([log = std::move(log)] { engine::Debug::Log(log); });
 }
 
+void MediationAdMediator::RetryLoad(int& retryAttempt, void (MediationAdMediator::*load)(),
+                                    std::string_view kind, const ErrorInfo& error) {
+    ++retryAttempt;
+    const float delay = GetRetryDelay(retryAttempt);
+    TryLog(std::string(kind) + " failed to load: " + error.message + " (" +
+           std::to_string(error.code) + "), retry " + std::to_string(retryAttempt) + " in " +
+           std::to_string(delay) + " s");
+    StartRoutine(
+        Brightforge::Utils::RuntimeUtils::CR_Delay(this, delay, [this, load] { (this->*load)(); }));
+}
+
 void MediationAdMediator::InterstitialOnAdLoadedEvent(const std::string& /*adUnitId*/,
                                                       const AdInfo& /*info*/) {
     TryLog("Interstitial loaded");
@@ -270,13 +281,8 @@ void MediationAdMediator::InterstitialOnAdLoadedEvent(const std::string& /*adUni
 
 void MediationAdMediator::InterstitialOnAdLoadFailedEvent(const std::string& /*adUnitId*/,
                                                           const ErrorInfo& error) {
-    ++interstitialRetryAttempt;
-    const float delay = GetRetryDelay(interstitialRetryAttempt);
-    TryLog("Interstitial failed to load: " + error.message + " (" + std::to_string(error.code) +
-           "), retry " + std::to_string(interstitialRetryAttempt) + " in " + std::to_string(delay) +
-           " s");
-    StartRoutine(
-        Brightforge::Utils::RuntimeUtils::CR_Delay(this, delay, [this] { LoadInterstitial(); }));
+    RetryLoad(interstitialRetryAttempt, &MediationAdMediator::LoadInterstitial, "Interstitial",
+              error);
 }
 
 void MediationAdMediator::InterstitialOnAdDisplayFailedEvent(const std::string& /*adUnitId*/,
@@ -309,13 +315,7 @@ void MediationAdMediator::RewardedOnAdLoadedEvent(const std::string& /*adUnitId*
 
 void MediationAdMediator::RewardedOnAdLoadFailedEvent(const std::string& /*adUnitId*/,
                                                       const ErrorInfo& error) {
-    ++rewardedRetryAttempt;
-    const float delay = GetRetryDelay(rewardedRetryAttempt);
-    TryLog("Rewarded ad failed to load: " + error.message + " (" + std::to_string(error.code) +
-           "), retry " + std::to_string(rewardedRetryAttempt) + " in " + std::to_string(delay) +
-           " s");
-    StartRoutine(
-        Brightforge::Utils::RuntimeUtils::CR_Delay(this, delay, [this] { LoadRewardedAd(); }));
+    RetryLoad(rewardedRetryAttempt, &MediationAdMediator::LoadRewardedAd, "Rewarded ad", error);
 }
 
 void MediationAdMediator::RewardedOnAdDisplayFailedEvent(const std::string& /*adUnitId*/,

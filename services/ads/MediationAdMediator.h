@@ -95,6 +95,9 @@ private:
     template <typename... Args, typename... Params>
     void Listen(engine::Event<Args...>& report, void (MediationAdMediator::*handler)(Params...));
     bool IsUnitReady(engine::sdk::AdKind kind) const;
+    // Counts the failure and loads again after the back-off, on scaled game time.
+    void RetryLoad(int& retryAttempt, void (MediationAdMediator::*load)(), std::string_view kind,
+                   const engine::sdk::ErrorInfo& error);
     void ApplyStoredConsent();
     void OpenConsentScreen();
     void TryLog(std::string log);

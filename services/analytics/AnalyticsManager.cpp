@@ -167,14 +167,15 @@ std::string_view AnalyticsManager::GetReportStringFromShowResult(Ads::ShowResult
 EventParams AnalyticsManager::GetDefaultLevelParams(const Libraries::PlanetLevelData& levelData) {
     const Data::UserData* record = PlayerRecord();
     const Libraries::PlanetData* planet = levelData.Planet();
-    return {
-        {"level_name", levelData.Id()},
-        {std::string(AM_LevelNumber_Param), levelData.LevelIndex() + 1},
-        {"level_count", record ? record->TotalLevelAttempts() : 0},
-        {"level_loop", 1},
-        {"level_random", 0},
-        {"level_type", std::string("normal")},
-        {"planet_name", engine::Format("{0:D2}_{1}", planet->PlanetIndex() + 1, planet->Name())}};
+    return {{"level_name", levelData.Id()},
+            {std::string(AM_LevelNumber_Param), levelData.LevelIndex() + 1},
+            {"level_count", record ? record->TotalLevelAttempts() : 0},
+            {"level_loop", 1},
+            {"level_random", 0},
+            {"level_type", std::string("normal")},
+            {"planet_name",
+             planet ? engine::Format("{0:D2}_{1}", planet->PlanetIndex() + 1, planet->Name())
+                    : std::string()}};
 }
 
 std::string AnalyticsManager::CreateComponentsString(const std::vector<std::string>& partIDs) {
