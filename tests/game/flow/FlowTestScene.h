@@ -120,6 +120,7 @@ public:
     bool answerInsideCall = true;
     int interstitialsShown = 0;
     int adUnitInits = 0;
+    std::vector<bool> consents;
     std::vector<std::function<void()>> pending;
 
     void SetInitialized(bool on) { isInitialized = on; }
@@ -143,7 +144,7 @@ public:
     void Load() override {}
     void SetBannerAd(bool) override {}
     void ShowMediationDebugger() override {}
-    void SetUserConsent(bool) override {}
+    void SetUserConsent(bool hasConsent) override { consents.push_back(hasConsent); }
 
 protected:
     void LoadRemoteConfig() override {}

@@ -83,3 +83,14 @@ TEST(GameManagerAds, RewardedAdEarnedWhenClaimedOrOffline) {
             << static_cast<int>(c.result) << c.claimed << c.online;
     }
 }
+
+TEST(GameManagerAds, ConsentHandOverGivesTheAdsManagerTheStoredAdConsent) {
+    for (bool adConsent : {true, false}) {
+        World world;
+        FlowScene s(world);
+        s.Start();
+        s.userData->SetConsent(!adConsent, adConsent);
+        s.gameManager->SetAllConsentSettings();
+        EXPECT_EQ(s.mediator->consents, (std::vector<bool>{adConsent}));
+    }
+}
