@@ -180,7 +180,7 @@ void LogSystemInfo::CreateReportsFolder() {
         if (fs::exists(reportsPath_)) return;
         logger_.LogInfo("Creating directory {SystemReportsDirectoryPath}",
                         LogArgs(reportsPath_.string()));
-        fs::create_directories(reportsPath_);
+        fs::create_directory(reportsPath_);  // inside an existing run folder only
     } catch (...) {
         logger_.LogError(std::current_exception(), "Failed to create system reports path.");
     }

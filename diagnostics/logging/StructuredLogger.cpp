@@ -67,6 +67,15 @@ std::vector<std::unique_ptr<I>> CreateMarked(IReflection& reflection,
     return created;
 }
 
+// Logs stay inside the real data folder: a link in their place is a failure.
+void RefuseLink(const fs::path& folder) {
+    if (fs::is_symlink(folder))
+        throw fs::filesystem_error(
+            "The logs folder is a link; logs are written only inside the "
+            "data folder",
+            folder, std::make_error_code(std::errc::too_many_symbolic_link_levels));
+}
+
 }  // namespace
 
 std::string_view ToString(LogsDirectoryStatus status) {
@@ -118,7 +127,9 @@ StructuredLogger::~StructuredLogger() {
 
 void StructuredLogger::CreateRunFolder() {
     try {
+        RefuseLink(globalLogsDirectoryPath_);
         if (!fs::exists(globalLogsDirectoryPath_)) fs::create_directory(globalLogsDirectoryPath_);
+        RefuseLink(logsDirectoryPath_);
         if (!fs::exists(logsDirectoryPath_)) fs::create_directory(logsDirectoryPath_);
         logsDirectoryStatus_ = LogsDirectoryStatus::Created;
     } catch (...) {
@@ -188,6 +199,12 @@ void StructuredLogger::WriteStartupLines() {
 }
 
 void StructuredLogger::DeleteOldRuns() {
+    std::error_code ignored;
+    if (fs::is_symlink(globalLogsDirectoryPath_, ignored)) {
+        LogWarning("Old runs are not deleted: {GlobalLogsDirectoryPath} is a link",
+                   LogArgs(globalLogsDirectoryPath_.string()));
+        return;
+    }
     try {
         Logging::DeleteOldRuns(globalLogsDirectoryPath_, AppInstanceID(),
                                fs::file_time_type::clock::now());
