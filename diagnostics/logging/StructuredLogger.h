@@ -24,7 +24,8 @@ enum class LogsDirectoryStatus { Unknown = 0, Created = 1, Failed = 2 };
 std::string_view ToString(LogsDirectoryStatus status);
 
 // Where a logger's trace output goes and the least level it shows; nullopt shows nothing.
-// Read when a logger is built.
+// Read when a logger is built. A sink that fails is reported there once, as an error (shown
+// when the trace shows errors).
 struct TraceSettings {
     int fd = STDERR_FILENO;
     std::optional<LogLevel> minimum = LogLevel::Verbose;
