@@ -75,17 +75,11 @@ TEST_F(LoggerTest, EngineMessagesReachTheFilesOfTheirLevelWithTheStackBlock) {
 }
 
 TEST_F(LoggerTest, TraceLinesUseFullLevelNamesAndQuoteTheStack) {
-    TempDir dir;
-    auto tracePath = dir.Path() / "trace.txt";
-    int fd = ::open(tracePath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    ASSERT_GE(fd, 0);
-    StructuredLogger::SetTraceSettings({fd, LogLevel::Verbose});
-    Start();
-    Debug::LogWarning("Blade colour missing");
-    ::close(fd);
-
+    auto trace = Entries(TraceOf([&] {
+        Start();
+        Debug::LogWarning("Blade colour missing");
+    }));
     std::string stack = engineLog.StackOf("Blade colour missing");
-    auto trace = Entries(ReadFile(tracePath));
     EXPECT_EQ(Containing(trace, "Blade colour missing"),
               std::vector<std::string>{"[Warning] Blade colour missing\r\nStack:\r\n\"" + stack +
                                        "\"\n"});
@@ -94,14 +88,7 @@ TEST_F(LoggerTest, TraceLinesUseFullLevelNamesAndQuoteTheStack) {
 }
 
 TEST_F(LoggerTest, NamesAndTheStartTimeAreUnquotedInTheTraceAndTheEcho) {
-    TempDir dir;
-    auto tracePath = dir.Path() / "trace.txt";
-    int fd = ::open(tracePath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    ASSERT_GE(fd, 0);
-    StructuredLogger::SetTraceSettings({fd, LogLevel::Verbose});
-    Start();
-    ::close(fd);
-    auto trace = Entries(ReadFile(tracePath));
+    auto trace = Entries(TraceOf([&] { Start(); }));
     EXPECT_EQ(Containing(trace, "Logs directory status")[0],
               "[Information] Logs directory status: Created\n");
     const std::string started = Containing(trace, "Application started at")[0];
@@ -323,17 +310,10 @@ TEST_F(LoggerTest, UnwritableDataFolderGivesStatusFailedAndNoFiles) {
     TempDir dir;
     std::ofstream(dir.Path() / "blocked") << "a file where the data folder should be";
     engine::Application::SetPersistentDataPath((dir.Path() / "blocked" / "data").string());
-    auto tracePath = dir.Path() / "trace.txt";
-    int fd = ::open(tracePath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    ASSERT_GE(fd, 0);
-    StructuredLogger::SetTraceSettings({fd, LogLevel::Verbose});
-
-    ASSERT_NO_THROW(Start());
-    ::close(fd);
+    std::string trace = TraceOf([&] { ASSERT_NO_THROW(Start()); });
     EXPECT_EQ(logger->logsDirectoryStatus(), LogsDirectoryStatus::Failed);
     EXPECT_TRUE(logger->logsDirectoryCreateException());
     EXPECT_TRUE(logger->IsCapturingEngineLog());
-    std::string trace = ReadFile(tracePath);
     EXPECT_NE(trace.find("[Information] Logs directory status: Failed\n"), std::string::npos);
     EXPECT_NE(trace.find("[Error] Failed to create logs directory \"" +
                          logger->LogsDirectoryPath().string() + "\"\nstd::filesystem::"),

@@ -189,9 +189,12 @@ TEST(ScreenStack, StartScreenOpensAndOtherViewsAreDeactivatedOnWake) {
 }
 
 TEST(ScreenStack, DestroyedViewLeavesTheStack) {
+    struct Careless : Screen {
+        void OnDestroy() override {}  // the base's destroy handler is not called
+    };
     Fixture f;
     auto& a = f.View<Screen>("A");
-    auto& b = f.View<Screen>("B");
+    auto& b = f.View<Careless>("B");
     a.Load();
     b.Load();
     Destroy(&b.gameObject());
@@ -414,20 +417,6 @@ TEST(ScreenStack, RefocusHandlerEmptyingTheStack) {
     EXPECT_TRUE(f.scene.stack->ActiveViews().empty());
     f.Settle();
     EXPECT_FALSE(a.gameObject().activeSelf());
-}
-
-TEST(ScreenStack, ViewWhoseSubclassSkipsTheBaseDestroyHandlerStillLeaves) {
-    struct Careless : Screen {
-        void OnDestroy() override {}
-    };
-    Fixture f;
-    auto& a = f.View<Screen>("A");
-    auto& b = f.View<Careless>("B");
-    a.Load();
-    b.Load();
-    Destroy(&b.gameObject());
-    f.world.Step();
-    EXPECT_EQ(f.scene.stack->ActiveViews(), (std::vector<IViewState*>{&a}));
 }
 
 TEST(ScreenStack, StaleSubscriptionsOfTheSharedEventAreDroppedBetweenTests) {
