@@ -20,9 +20,11 @@ bool ScreenManager::IsActiveOrCovered(const IViewState* view) const {
 
 void ScreenManager::PushView(IViewState* view) {
     if (!view || IsActiveOrCovered(view)) return;
+    const engine::Ref<ScreenManager> self(this);
     if (IViewState* top = CurrentView()) {
         const std::string topName = TraceName(top);
         top->Defocus(view);
+        if (!self) return;
         Log("Defocused View", topName);
         if (IsActiveOrCovered(view)) return;  // a handler pushed it meanwhile
     }
@@ -30,6 +32,7 @@ void ScreenManager::PushView(IViewState* view) {
     const std::string name = TraceName(view);
     activeViews.push_back(view);
     view->Enter();
+    if (!self) return;
     Log("Entered View", name);
     if (!IsActiveOrCovered(view)) return;
     OnScreenChanged.Raise(view, IsActiveOrCovered(oldView) ? oldView : nullptr);
@@ -51,24 +54,31 @@ void ScreenManager::PopViewInternal(bool acceptEmpty, bool poppingAllViews) {
     }
     IViewState* below = activeViews.size() > 1 ? activeViews[activeViews.size() - 2] : nullptr;
     const std::string name = TraceName(popped);
-    const bool survived = ExitLeaving(popped);
+    const AfterExit after = ExitLeaving(popped);
+    if (after == AfterExit::StackGone) return;
     Erase(popped);  // (destroyed meanwhile: already off)
     Log("Exited View", name);
     // Refocus only when the handlers left the entry below as the new top.
     if (poppingAllViews || activeViews.empty() || activeViews.back() != below) return;
     const std::string belowName = TraceName(below);
-    below->Refocus(survived ? popped : nullptr);
-    Log("Refocused View", belowName);
+    const engine::Ref<ScreenManager> self(this);
+    below->Refocus(after == AfterExit::ViewGone ? nullptr : popped);
+    if (self) Log("Refocused View", belowName);
 }
 
-bool ScreenManager::ExitLeaving(IViewState* view) {
+ScreenManager::AfterExit ScreenManager::ExitLeaving(IViewState* view) {
+    const engine::Ref<ScreenManager> self(this);
     leaving.push_back({view, false});
-    struct Unmark {
-        std::vector<Leaving>& leaving;
-        ~Unmark() { leaving.pop_back(); }
-    } unmark{leaving};
-    view->Exit();
-    return !leaving.back().forgotten;
+    try {
+        view->Exit();
+    } catch (...) {
+        if (self) leaving.pop_back();
+        throw;
+    }
+    if (!self) return AfterExit::StackGone;
+    const bool forgotten = leaving.back().forgotten;
+    leaving.pop_back();
+    return forgotten ? AfterExit::ViewGone : AfterExit::Done;
 }
 
 bool ScreenManager::IsLeaving(const IViewState* view) const {
@@ -87,9 +97,11 @@ void ScreenManager::RemoveView(IViewState* view) {
 }
 
 void ScreenManager::GoToView(IViewState* view) {
+    const engine::Ref<ScreenManager> self(this);
     while (!activeViews.empty()) {
         if (activeViews.size() == 1 && activeViews.front() == view) return;
         PopViewInternal(true, true);
+        if (!self) return;
     }
     PushView(view);
 }

@@ -21,7 +21,8 @@ class UIScreen;
 // - after the Exit the pop refocuses the entry that was below only when that entry is then
 //   the top (`fromState` is null when the popped entry was destroyed meanwhile);
 // - OnScreenChanged is raised only for a pushed entry that is still on the stack after its
-//   Enter, with the old top when that is still on the stack (null otherwise).
+//   Enter, with the old top when that is still on the stack (null otherwise);
+// - a stack destroyed by a handler ends the operation at once.
 class ScreenManager : public engine::Behaviour {
 public:
     // (newView, oldView): raised by every push; oldView is null on an empty stack.
@@ -45,15 +46,16 @@ public:
     bool isDebugging = false;
 
 private:
+    enum class AfterExit { Done, ViewGone, StackGone };
     struct Leaving {
         const IViewState* view;
         bool forgotten;
     };
 
     void PopViewInternal(bool acceptEmpty, bool poppingAllViews);
-    // Calls `view->Exit()` with the view marked as leaving; false when it was destroyed
-    // during the call.
-    bool ExitLeaving(IViewState* view);
+    // Calls `view->Exit()` with the view marked as leaving; tells whether the view or the
+    // stack itself was destroyed during the call.
+    AfterExit ExitLeaving(IViewState* view);
     bool IsLeaving(const IViewState* view) const;
     void Erase(const IViewState* view);
     bool Tracing() const;

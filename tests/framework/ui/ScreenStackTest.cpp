@@ -407,6 +407,28 @@ TEST(ScreenStack, ViewDestroyedByItsHidingHandlerLeavesTheStack) {
     f.Settle();
 }
 
+TEST(ScreenStack, HandlerDestroyingTheWholeCanvasEndsTheOperation) {
+    for (const char* during : {"OnHiding", "OnRefocus", "OnDefocus", "OnShowing"}) {
+        Fixture f;
+        auto& a = f.View<Screen>("A");
+        auto& b = f.View<Screen>("B");
+        auto& c = f.View<Screen>("C");
+        f.OpenSettled({&a, &b});
+        std::string what = during;
+        engine::Event<>& event = what == "OnHiding"    ? b.OnHiding
+                                 : what == "OnRefocus" ? a.OnRefocus
+                                 : what == "OnDefocus" ? b.OnDefocus
+                                                       : c.OnShowing;
+        auto wipe = event.Subscribe([&] { DestroyImmediate(f.scene.canvas); });
+        if (what == "OnHiding" || what == "OnRefocus")
+            b.CloseSelf();
+        else
+            c.Load();
+        EXPECT_TRUE(FindObjectsOfType<ScreenManager>(true).empty()) << during;
+        f.world.Step();
+    }
+}
+
 TEST(ScreenStack, RefocusHandlerEmptyingTheStack) {
     Fixture f;
     auto& a = f.View<Screen>("A");
