@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "framework/audio/SoundManager.h"
+#include "framework/controllers/InputManager.h"
 #include "framework/save/SaveManager.h"
 #include "framework/save/SaveMetaData.h"
 #include "framework/singletons/Core.h"
@@ -96,6 +97,7 @@ void BuildStartScene() {
     GameObject::Create("MainThreadDispatcher")
         .AddComponent<Brightforge::Utils::MainThreadDispatcher>();
     GameObject::Create("SoundManager").AddComponent<Brightforge::Audio::SoundManager>();
+    GameObject::Create("InputManager").AddComponent<Orvo::Input::InputManager>();
 
     auto& content = GameObject::Create("ContentManager").AddComponent<Orvo::Game::ContentManager>();
     std::vector<std::shared_ptr<Orvo::Game::Saber::Currency>> currencies;

@@ -21,7 +21,11 @@ class ProbeController : public InputController {
 public:
     void AssignCallbacks() override { log->push_back(name() + ".Assign"); }
     void UnassignCallbacks() override { log->push_back(name() + ".Unassign"); }
+    Orvo::Game::IControlManager* ControlManager() const override {
+        return useManager ? InputController::ControlManager() : nullptr;
+    }
     bool InputOn() const { return toggleInput; }
+    bool useManager = true;
     // Shared, as the engine disables the probes after the test's locals are gone.
     std::shared_ptr<std::vector<std::string>> log = std::make_shared<std::vector<std::string>>();
 };
@@ -99,7 +103,8 @@ TEST(Controller, ADestroyedControllerReadsEmptyAndTheNextTakesTheSlotWithoutWarn
     ProbeController& b = scene.Add("B");
     ProbeController& c = scene.Add("C");
     b.gameObject().SetActive(true);
-    scene.manager->SetController(&c);  // a slot whose holder is destroyed without disabling
+    scene.manager->SetController(&c);
+    c.useManager = false;  // its disable cannot reach the slot: only the handle empties it
     DestroyImmediate(&c.gameObject());
     EXPECT_EQ(scene.manager->Controller(), nullptr);
     b.AssignManager();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "SaberTestScene.h"
+#include "engine/core/Application.h"
 #include "engine/physics/Colliders.h"
 #include "engine/render/Material.h"
 #include "engine/render/Materials.h"
@@ -11,6 +12,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
 #include "game/saber/BladeController.h"
+#include "game/saber/BladeSFX.h"
 #include "game/saber/KestrelDebugManager.h"
 #include "game/saber/SaberCollisionFX.h"
 
@@ -141,6 +143,7 @@ TEST(SaberBlade, HumTrailAndSparksFollowTheBlade) {
     EXPECT_EQ(enters, 1);  // many rays, one contact
     EXPECT_TRUE(sparks->isEmitting());
     EXPECT_NEAR(sparks->transform().position().y, 0.75f, 1e-3f);  // on the wall's underside
+    EXPECT_LT(Vector3::Distance(sparks->transform().forward(), {0, -1, 0}), 1e-3f);
     EXPECT_GE(Voices("MetalCollision"), 1u);
 
     saber.ExtinguishBlade(false, {});
@@ -241,4 +244,52 @@ TEST(SaberBlade, BuildAccuracyDamage) {
     EXPECT_EQ(saber.Damage(), 1);
     saber.GenerateSaberDamage(0.5f);
     EXPECT_EQ(saber.Damage(), 8);
+}
+
+// The hum's pitch follows the curve at the knife's squared per-frame movement.
+TEST(SaberBlade, TheHumBendsWithTheSwing) {
+    World world;
+    SaberScene scene(world);
+    Saber& saber = scene.DefaultSaber();
+    saber.IgniteBlade(true, {});
+    world.Frames(3);
+    auto& hum =
+        *saber.GetComponentInChildren<Assets::App::Scripts::Behaviours::Saber::Blade::BladeSFX>();
+    auto pitch = [] { return AudioMiddleware::Get().VariationPitch("Saber_Idle", "saber_idle"); };
+    EXPECT_FLOAT_EQ(pitch(), hum.pitchRange.Evaluate(0));
+    for (int i = 1; i <= 3; ++i) {
+        saber.transform().SetPosition({0.5f * static_cast<float>(i), 0, 0});
+        world.Step();
+    }
+    EXPECT_NEAR(saber.Blade()->MoveSpeed(), 0.25f, 1e-4f);
+    EXPECT_FLOAT_EQ(pitch(), hum.pitchRange.Evaluate(0.25f));
+    EXPECT_GT(pitch(), 1.0f);
+}
+
+TEST(SaberBlade, TheHumKeepsPlayingWhenTheApplicationQuits) {
+    World world;
+    SaberScene scene(world);
+    Saber& saber = scene.DefaultSaber();
+    saber.IgniteBlade(true, {});
+    world.Step();
+    ASSERT_EQ(Voices("Saber_Idle"), 1u);
+    engine::Application::Quit();
+    saber.BladeEmitter()->bladeTransform->gameObject().SetActive(false);
+    EXPECT_EQ(Voices("Saber_Idle"), 1u);
+}
+
+TEST(SaberBlade, TheSaberStopsItsRotatorAndSwitchesItsReflector) {
+    World world;
+    SaberScene scene(world);
+    Saber& saber = scene.MakeSaber();
+    EXPECT_FALSE(saber.rotator->enabled());
+    saber.ActivateRotation();
+    EXPECT_TRUE(saber.rotator->enabled());
+    saber.SetEnabled(false);
+    saber.SetEnabled(true);
+    EXPECT_FALSE(saber.rotator->enabled());
+    saber.ToggleProjectileReflectivity(true);
+    EXPECT_TRUE(saber.projectileReflector->enabled());
+    saber.ToggleProjectileReflectivity(false);
+    EXPECT_FALSE(saber.projectileReflector->enabled());
 }

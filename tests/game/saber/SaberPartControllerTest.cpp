@@ -303,3 +303,53 @@ TEST(SaberPartChain, AGloveHangsOnTheGripOnce) {
     gloves->InitialiseGlove();
     EXPECT_NE(gloves->AttachedGlove(), nullptr);
 }
+
+TEST(SaberPartChain, QueriesByKind) {
+    World world;
+    SaberScene scene(world);
+    SaberPartController& chain = *scene.MakeSaber().PartController();
+    EXPECT_EQ(chain.Tip(), nullptr);
+    EXPECT_EQ(chain.Grip(), nullptr);
+    SaberPart& grip = scene.Part("grip_ridged");
+    SaberPart& emitter = scene.Part("emitter_focus");
+    SaberPart& ghost = scene.Part("switch_plain");
+    ghost.SetAsPreview();
+    for (SaberPart* part : {&grip, &emitter, &ghost})
+        chain.AddPart(*part);
+    EXPECT_EQ(chain.NextParts(PartType::GRIP), (SaberPartController::PartList{&ghost, &emitter}));
+    EXPECT_EQ(chain.PreviousParts(PartType::EMITTER),
+              (SaberPartController::PartList{&ghost, &grip}));
+    EXPECT_EQ(chain.NextPart(PartType::EMITTER), &emitter);  // none above: the part itself
+    EXPECT_EQ(chain.PreviousPart(PartType::SWITCH), &grip);
+    EXPECT_FALSE(chain.HasPart(PartType::SWITCH, false));
+    EXPECT_TRUE(chain.HasPart(PartType::SWITCH, true));
+    SaberPart* found = nullptr;
+    EXPECT_FALSE(chain.TryGetPart(PartType::SWITCH, found, false));
+    EXPECT_TRUE(chain.TryGetPart(PartType::SWITCH, found, true));
+    EXPECT_EQ(found, &ghost);
+    EXPECT_TRUE(chain.IsTip(PartType::EMITTER));
+    EXPECT_FALSE(chain.IsTip(PartType::SWITCH));  // the real emitter lies above
+    EXPECT_TRUE(chain.IsPommel(PartType::GRIP));
+    EXPECT_TRUE(chain.CanAttach(scene.Part("switch_plain")));  // a switch is present (ghost)
+    EXPECT_FALSE(chain.CanAttach(scene.Part("pommel_iron")));  // the build wants a switch
+    chain.HidePart(PartType::EMITTER);
+    EXPECT_FALSE(emitter.gameObject().activeSelf());
+    chain.ShowPart(PartType::EMITTER);
+    EXPECT_TRUE(emitter.gameObject().activeSelf());
+}
+
+// A template of scale 2 lies loose at spawn size and shows its full scale when attached.
+TEST(SaberPart, TheTemplateScaleIsTheFullScale) {
+    World world;
+    SaberScene scene(world);
+    SaberPart* part = nullptr;
+    world.Build([&] {
+        engine::GameObject* root = engine::Instantiate("Part_Grip_Ridged");
+        root->transform().SetLocalScale({2, 2, 2});
+        part = root->GetComponent<SaberPart>();
+        part->Initialise(*scene.Library().FindPart("grip_ridged"));
+    });
+    EXPECT_EQ(part->transform().localScale(), Vector3(0.666f, 0.666f, 0.666f));
+    scene.MakeSaber().PartController()->AddPart(*part);
+    EXPECT_EQ(part->transform().localScale(), Vector3(2, 2, 2));
+}
