@@ -52,6 +52,26 @@ TEST(GameManagerAds, TryShowAdContinuesAtALaterDrainWhateverTheGate) {
     }
 }
 
+TEST(GameManagerAds, TryShowAdAskedFromTheQueueStillContinuesInALaterFrame) {
+    World world;
+    FlowScene s(world);
+    s.Start();
+    int frameOfCall = 0;
+    std::vector<int> ran;
+    Brightforge::Utils::MainThreadDispatcher::Instance()->QueueAction([&] {
+        frameOfCall = engine::Time::frameCount();
+        s.gameManager->TryShowAd(
+            0, [&] { ran.push_back(engine::Time::frameCount()); },
+            InterstitialAdTrigger::RetryLevel);
+    });
+    world.Step();
+    ASSERT_GT(frameOfCall, 0);
+    EXPECT_TRUE(ran.empty());
+    world.Frames(3);
+    ASSERT_EQ(ran.size(), 1u);
+    EXPECT_GT(ran[0], frameOfCall);
+}
+
 TEST(GameManagerAds, RewardedAdEarnedWhenClaimedOrOffline) {
     struct Case {
         ShowResult result;
