@@ -130,7 +130,9 @@ TEST(CanvasDraw, CanvasGroupAlphaMultipliesDownTheTree) {
         label.AddComponent<Text>().SetText("W");
         const FrameImage& frame = o.Frame();
         EXPECT_PIXEL(frame, 16, 16, c.seen) << c.alpha;
-        if (c.alpha == 0) EXPECT_EQ(LitPixels(frame, {0, 0, 64, 64}).first, 0);
+        if (c.alpha == 0) {
+            EXPECT_EQ(LitPixels(frame, {0, 0, 64, 64}).first, 0);
+        }
     }
 }
 
