@@ -92,11 +92,11 @@ void CanvasPass::SetClip(Rect clip) {
 void CanvasPass::Walk(Transform& t, Canvas& root, Rect clip) {
     GameObject& go = t.gameObject();
     if (!go.activeInHierarchy()) return;
-    for (Canvas* c : go.GetComponents<Canvas>())
-        if (c != &root && c->enabled() && c->overrideSorting) return;
+    // An object carries one canvas and one graphic at most.
+    if (auto* c = go.GetComponent<Canvas>(); c && c != &root && c->enabled() && c->overrideSorting)
+        return;
     SetClip(clip);
-    for (Graphic* g : go.GetComponents<Graphic>())
-        if (g->enabled()) DrawGraphic(*g);
+    if (auto* g = go.GetComponent<Graphic>(); g && g->enabled()) DrawGraphic(*g);
     auto* mask = go.GetComponent<SoftMask>();
     auto* rect = dynamic_cast<RectTransform*>(&t);
     if (mask && mask->enabled() && rect) clip = Intersect(clip, WorldRect(*rect));

@@ -61,6 +61,17 @@ void ScenePass::Collect(const Camera& camera) {
     }
 }
 
+// The renderer's materials; a one-sub-mesh mesh reads only the first (no list is copied).
+const std::vector<std::shared_ptr<Material>>& ScenePass::MaterialsOf(const Item& item) {
+    if (item.mesh->subMeshCount() > 1) {
+        materials_ = item.renderer->sharedMaterials();
+    } else {
+        materials_.resize(1);
+        materials_[0] = item.renderer->sharedMaterial();
+    }
+    return materials_;
+}
+
 void ScenePass::Draw(const Camera& camera, const Matrix4x4& viewProjection) {
     Collect(camera);
     glEnable(GL_DEPTH_TEST);
@@ -72,19 +83,15 @@ void ScenePass::Draw(const Camera& camera, const Matrix4x4& viewProjection) {
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     meshes_.Begin(viewProjection, Lighting::FromScene());
-    for (const Item& item : items_) {
-        materials_ = item.renderer->sharedMaterials();
-        meshes_.Draw(*item.mesh, item.model, materials_, false, textures_);
-    }
+    for (const Item& item : items_)
+        meshes_.Draw(*item.mesh, item.model, MaterialsOf(item), false, textures_);
     std::stable_sort(items_.begin(), items_.end(),
                      [](const Item& a, const Item& b) { return a.distance > b.distance; });
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (const Item& item : items_) {
-        materials_ = item.renderer->sharedMaterials();
-        meshes_.Draw(*item.mesh, item.model, materials_, true, textures_);
-    }
+    for (const Item& item : items_)
+        meshes_.Draw(*item.mesh, item.model, MaterialsOf(item), true, textures_);
     glDisable(GL_CULL_FACE);
     quads_.Begin(viewProjection);
     DrawParticles(camera);

@@ -35,6 +35,7 @@ private:
     };
     void Collect(const Camera& camera);
     bool Drawable(const std::shared_ptr<Mesh>& mesh);
+    const std::vector<std::shared_ptr<Material>>& MaterialsOf(const Item& item);
     void DrawParticles(const Camera& camera);
     void DrawTrails(const Camera& camera);
 

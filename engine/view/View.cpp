@@ -1,5 +1,7 @@
 #include "engine/view/View.h"
 
+#include <epoxy/gl.h>
+
 #include "engine/render/Screen.h"
 #include "engine/ui/CanvasScreen.h"
 
@@ -46,7 +48,10 @@ bool View::PumpEvents() {
 
 void View::Present() {
     if (!window_) {
-        Capture();
+        offscreen_->MakeCurrent();
+        if (!frame_->Resize(Screen::width(), Screen::height())) return;
+        renderer_->Render(frame_->framebuffer(), frame_->width(), frame_->height());
+        glFinish();
         return;
     }
     window_->MakeCurrent();

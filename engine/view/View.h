@@ -27,7 +27,7 @@ public:
     bool windowed() const { return window_ != nullptr; }
     // A window hands its events to the input driver; false once it has been closed.
     bool PumpEvents();
-    // Draws the frame: shown in the window, or into the offscreen frame.
+    // Draws the frame: shown in the window, or into the offscreen frame (finished, not read).
     void Present();
     // Draws the frame offscreen at the screen's size and reads it back.
     const FrameImage& Capture();
