@@ -81,12 +81,6 @@ Lighting Lighting::FromScene() {
     return lighting;
 }
 
-MeshDrawer::~MeshDrawer() {
-    if (vao_) glDeleteVertexArrays(1, &vao_);
-    if (vbo_) glDeleteBuffers(1, &vbo_);
-    if (ebo_) glDeleteBuffers(1, &ebo_);
-}
-
 bool MeshDrawer::Init(std::string& error) {
     program_ = GlProgram("mesh", kVertex, kFragment, error);
     if (!program_) return false;
@@ -99,23 +93,10 @@ bool MeshDrawer::Init(std::string& error) {
     lightDirection_ = program_.Uniform("u_lightDirection");
     lightColor_ = program_.Uniform("u_lightColor");
     ambient_ = program_.Uniform("u_ambient");
-    glGenVertexArrays(1, &vao_);
-    glGenBuffers(1, &vbo_);
-    glGenBuffers(1, &ebo_);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
-    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
-    auto attribute = [&](GLuint index, GLint size, std::size_t offset) {
-        glEnableVertexAttribArray(index);
-        glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(offset));
-    };
-    attribute(0, 3, offsetof(Vertex, position));
-    attribute(1, 3, offsetof(Vertex, normal));
-    attribute(2, 2, offsetof(Vertex, uv));
-    attribute(3, 4, offsetof(Vertex, color));
-    glBindVertexArray(0);
+    buffers_.Init(sizeof(Vertex), {{3, offsetof(Vertex, position)},
+                                   {3, offsetof(Vertex, normal)},
+                                   {2, offsetof(Vertex, uv)},
+                                   {4, offsetof(Vertex, color)}});
     return true;
 }
 
@@ -151,9 +132,7 @@ void MeshDrawer::Upload(const Mesh& mesh) {
         vertices_[i].uv = mesh.uv.empty() ? Vector2::zero() : mesh.uv[i];
         vertices_[i].color = mesh.colors.empty() ? Color::white() : mesh.colors[i];
     }
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(n * sizeof(Vertex)), vertices_.data(),
-                 GL_STREAM_DRAW);
+    buffers_.SetVertices(vertices_.data(), n * sizeof(Vertex));
 }
 
 void MeshDrawer::Draw(const Mesh& mesh, const Matrix4x4& model,
@@ -169,7 +148,7 @@ void MeshDrawer::Draw(const Mesh& mesh, const Matrix4x4& model,
         if (IsTransparent(material) != transparentPass || mesh.GetTriangles(i).empty()) continue;
         if (!uploaded) {
             glUseProgram(program_.id());
-            glBindVertexArray(vao_);
+            buffers_.Bind();
             Upload(mesh);
             glUniformMatrix4fv(model_, 1, GL_FALSE, &model.m[0][0]);
             const Matrix4x4 normal = model.Inverse();  // transposed on upload
@@ -188,10 +167,7 @@ void MeshDrawer::DrawSubMesh(const Mesh& mesh, int subMesh, const Material* mate
                              TextureCache& textures) {
     const std::vector<int>& triangles = mesh.GetTriangles(subMesh);
     indices_.assign(triangles.begin(), triangles.end());
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(indices_.size() * sizeof(unsigned)), indices_.data(),
-                 GL_STREAM_DRAW);
+    buffers_.SetIndices(indices_);
     const Color color = MainColor(material);
     const Color emission = material && material->HasProperty("_EmissionColor")
                                ? material->GetColor("_EmissionColor")
@@ -202,7 +178,7 @@ void MeshDrawer::DrawSubMesh(const Mesh& mesh, int subMesh, const Material* mate
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D,
                   material ? textures.Get(material->mainTexture()) : textures.white());
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_INT, nullptr);
+    buffers_.DrawTriangles(indices_.size());
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector.h"
 #include "engine/render/Fwd.h"
+#include "engine/view/GlBuffers.h"
 #include "engine/view/GlProgram.h"
 
 namespace engine {
@@ -31,11 +32,6 @@ struct Lighting {
 // writes.
 class MeshDrawer {
 public:
-    MeshDrawer() = default;
-    ~MeshDrawer();
-    MeshDrawer(const MeshDrawer&) = delete;
-    MeshDrawer& operator=(const MeshDrawer&) = delete;
-
     bool Init(std::string& error);
     void Begin(const Matrix4x4& viewProjection, const Lighting& lighting);
     // Draws the sub-meshes whose material belongs to the pass (sub-mesh i with material i;
@@ -63,7 +59,7 @@ private:
     GlProgram program_;
     int model_ = -1, viewProjection_ = -1, normalMatrix_ = -1, color_ = -1, emission_ = -1,
         lit_ = -1, lightDirection_ = -1, lightColor_ = -1, ambient_ = -1;
-    unsigned vao_ = 0, vbo_ = 0, ebo_ = 0;
+    GlBuffers buffers_;
     Lighting lighting_;
     std::vector<Vertex> vertices_;
     std::vector<unsigned> indices_;

@@ -37,12 +37,6 @@ constexpr std::size_t kReservedQuads = 4096;
 
 }  // namespace
 
-QuadBatch::~QuadBatch() {
-    if (vao_) glDeleteVertexArrays(1, &vao_);
-    if (vbo_) glDeleteBuffers(1, &vbo_);
-    if (ebo_) glDeleteBuffers(1, &ebo_);
-}
-
 bool QuadBatch::Init(std::string& error) {
     program_ = GlProgram("quad", kVertex, kFragment, error);
     if (!program_) return false;
@@ -50,23 +44,9 @@ bool QuadBatch::Init(std::string& error) {
     alphaTexture_ = program_.Uniform("u_alphaTexture");
     vertices_.reserve(kReservedQuads * 4);
     indices_.reserve(kReservedQuads * 6);
-    glGenVertexArrays(1, &vao_);
-    glGenBuffers(1, &vbo_);
-    glGenBuffers(1, &ebo_);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
-    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(Vertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(Vertex, uv)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(Vertex, color)));
-    glBindVertexArray(0);
+    buffers_.Init(
+        sizeof(Vertex),
+        {{3, offsetof(Vertex, position)}, {2, offsetof(Vertex, uv)}, {4, offsetof(Vertex, color)}});
     return true;
 }
 
@@ -97,14 +77,10 @@ void QuadBatch::Flush() {
     glUniform1i(alphaTexture_, alpha_ ? 1 : 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture_);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
-                 vertices_.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(indices_.size() * sizeof(unsigned)), indices_.data(),
-                 GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_INT, nullptr);
+    buffers_.Bind();
+    buffers_.SetVertices(vertices_.data(), vertices_.size() * sizeof(Vertex));
+    buffers_.SetIndices(indices_);
+    buffers_.DrawTriangles(indices_.size());
     glBindVertexArray(0);
     vertices_.clear();
     indices_.clear();

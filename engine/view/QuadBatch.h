@@ -7,6 +7,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector.h"
+#include "engine/view/GlBuffers.h"
 #include "engine/view/GlProgram.h"
 
 namespace engine {
@@ -21,11 +22,6 @@ public:
         Vector2 uv;
         Color color;
     };
-
-    QuadBatch() = default;
-    ~QuadBatch();
-    QuadBatch(const QuadBatch&) = delete;
-    QuadBatch& operator=(const QuadBatch&) = delete;
 
     bool Init(std::string& error);
 
@@ -42,9 +38,7 @@ private:
     GlProgram program_;
     int viewProjection_ = -1;
     int alphaTexture_ = -1;
-    unsigned vao_ = 0;
-    unsigned vbo_ = 0;
-    unsigned ebo_ = 0;
+    GlBuffers buffers_;
     unsigned texture_ = 0;
     bool alpha_ = false;
     Matrix4x4 transform_ = Matrix4x4::identity();

@@ -1,12 +1,15 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "engine/input/Input.h"
 #include "engine/input/InputDriver.h"
 #include "engine/render/Screen.h"
 #include "engine/testing/World.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/UiKit.h"
 #include "engine/view/WindowInput.h"
 
@@ -115,7 +118,7 @@ TEST(WindowInput, TouchesTakeTheLowestFreeFingerIndex) {
     }
 }
 
-TEST(WindowInput, EscapeIsTheBackKeyAndTextReachesTheInput) {
+TEST(WindowInput, EscapeIsTheBackKeyAndTextReachesTheFocusedField) {
     Fixture f;
     f.Send(Key(SDL_KEYDOWN, SDLK_ESCAPE));
     f.world.Step();
@@ -123,6 +126,24 @@ TEST(WindowInput, EscapeIsTheBackKeyAndTextReachesTheInput) {
     f.Send(Key(SDL_KEYUP, SDLK_ESCAPE));
     f.world.Step();
     EXPECT_TRUE(Input::GetKeyUp(KeyCode::Escape));
+
+    GameObject& canvas = MakeCanvas("Canvas", 0, {100, 80});
+    GameObject& go = MakeRect("Field", canvas, {0, 0, 100, 20});
+    go.AddComponent<Image>();
+    InputField& field = go.AddComponent<InputField>();
+    std::vector<std::string> ended;
+    Subscription s = field.onEndEdit.AddListener([&](const std::string& t) { ended.push_back(t); });
+    field.ActivateInputField();
+    f.world.Step();
+    SDL_Event typed{};
+    typed.type = SDL_TEXTINPUT;
+    std::snprintf(typed.text.text, sizeof typed.text.text, "%s", "héy");
+    f.Send(typed);
+    f.Send(Key(SDL_KEYDOWN, SDLK_BACKSPACE));
+    f.Send(Key(SDL_KEYDOWN, SDLK_RETURN));
+    f.world.Step();
+    EXPECT_EQ(field.text(), "hé");
+    EXPECT_EQ(ended, std::vector<std::string>{"hé"});
 }
 
 TEST(WindowInput, AClickOnAButtonClicksIt) {
