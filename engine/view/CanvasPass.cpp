@@ -167,10 +167,10 @@ void CanvasPass::DrawText(Text& text, Color tint, float groupAlpha) {
     const RectTransform& rect = *text.rectTransform();
     const Matrix4x4 toWorld = rect.localToWorldMatrix();
     const float scale = std::abs(rect.lossyScale().y) * pixelsPerUnit_;
-    if (scale <= 0) return;
+    if (!(scale > 0)) return;  // also NaN
     auto at = [&](float x, float y) { return toWorld.MultiplyPoint3x4({x, y, 0}); };
     for (const CharacterInfo& ci : text.textInfo().characterInfo) {
-        if (!ci.isVisible) continue;
+        if (!ci.isVisible || !(ci.pointSize > 0)) continue;
         Color color = ci.color * tint;
         color.a = ci.color.a * tint.a * groupAlpha;
         if (color.a <= 0) continue;
@@ -182,11 +182,12 @@ void CanvasPass::DrawText(Text& text, Color tint, float groupAlpha) {
                            SpriteTexture(ci.spriteName));
             continue;
         }
-        const int pixelSize = static_cast<int>(std::lround(ci.pointSize * scale));
+        // Glyph metrics are atlas pixels; the layout is in the rect's units.
+        const int pixelSize = static_cast<int>(std::clamp(
+            std::round(ci.pointSize * scale), 1.0f, static_cast<float>(GlyphAtlas::kMaxPixelSize)));
         const GlyphAtlas::Glyph* glyph = glyphs_.Find(ci.character, pixelSize);
         if (!glyph || glyph->width == 0) continue;
-        // Glyph metrics are target pixels; the layout is in the rect's units.
-        const float k = 1.0f / scale;
+        const float k = ci.pointSize / static_cast<float>(pixelSize);
         const float x0 = ci.bottomLeft.x + glyph->left * k, x1 = x0 + glyph->width * k;
         const float y1 = ci.baseLine + glyph->top * k, y0 = y1 - glyph->height * k;
         const Rect& uv = glyph->uv;
