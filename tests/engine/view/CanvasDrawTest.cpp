@@ -187,3 +187,40 @@ TEST(SpritePlaceholders, InitialsComeFromTheFirstTwoWords) {
     EXPECT_TRUE(Near(SpritePlaceholders::ColorOf("a"), SpritePlaceholders::ColorOf("a"), 0));
     EXPECT_FALSE(Near(SpritePlaceholders::ColorOf("gem"), SpritePlaceholders::ColorOf("coin")));
 }
+
+TEST(CanvasDraw, ATextureShowsThroughARawImageAndFollowsApply) {
+    Offscreen o;
+    auto texture = std::make_shared<Texture2D>(2, 2);
+    texture->filterMode = FilterMode::Point;
+    texture->SetPixels({Color::red(), Color::green(), Color::blue(), Color::white()});
+    texture->Apply();
+    TextureLibrary::Register("Flag", texture);
+    GameObject& canvas = MakeCanvas("Canvas", 0, kScreen);
+    MakeRect("Flag", canvas, {0, 0, 64, 64}).AddComponent<RawImage>().texture = "Flag";
+    const FrameImage& frame = o.Frame();
+    // Row 0 of the texture is its bottom row.
+    EXPECT_PIXEL(frame, 10, 10, Color::red());
+    EXPECT_PIXEL(frame, 50, 10, Color::green());
+    EXPECT_PIXEL(frame, 10, 50, Color::blue());
+    EXPECT_PIXEL(frame, 50, 50, Color::white());
+    texture->SetPixel(0, 0, Color::black());
+    EXPECT_PIXEL(o.Frame(), 10, 10, Color::red());  // not applied yet
+    texture->Apply();
+    EXPECT_PIXEL(o.Frame(), 10, 10, Color::black());
+}
+
+TEST(CanvasDraw, AScreenSpaceCameraCanvasDrawsWithItsCamera) {
+    Offscreen o;
+    auto target = std::make_shared<RenderTexture>(16, 16);
+    Camera& camera = MakeCamera({0, 0, -5}, Color::blue());
+    camera.targetTexture = target;
+    GameObject& canvas = MakeCanvas("Canvas", 0, kScreen);
+    canvas.GetComponent<Canvas>()->renderMode = Canvas::RenderMode::ScreenSpaceCamera;
+    canvas.GetComponent<Canvas>()->worldCamera = &camera;
+    Colored(MakeImage("Half", canvas, {0, 0, 32, 64}), Color::red());
+    const FrameImage& frame = o.Frame();
+    // Into the camera's texture, stretched from the canvas screen; not onto the screen.
+    EXPECT_TRUE(Near(target->GetPixel(2, 8), Color::red()));
+    EXPECT_TRUE(Near(target->GetPixel(13, 8), Color::blue()));
+    EXPECT_PIXEL(frame, 10, 32, Color::black());
+}
