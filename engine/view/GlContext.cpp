@@ -14,7 +14,8 @@ public:
     ~EglContext() override {
         eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
         eglDestroyContext(display_, context_);
-        eglTerminate(display_);
+        // The display stays initialised: EGL displays belong to the process, and the next
+        // offscreen context reuses it (terminating would unload and reload the driver).
     }
     void MakeCurrent() override {
         eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context_);

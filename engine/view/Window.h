@@ -10,7 +10,7 @@
 namespace engine {
 
 // A resizable SDL window with an OpenGL 3.3 core context. Its events reach the engine through
-// the input driver (WindowInput).
+// the input driver (WindowInput). The window owns SDL: closing it shuts SDL down.
 class Window : public GlContext {
 public:
     ~Window() override;
