@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/StandInPowers.h"
+#include "app/StartUpSaber.h"
 #include "app/ViewRunner.h"
 #include "assets/scenes/Scenes.h"
 #include "diagnostics/logging/LoggingManager.h"
@@ -157,13 +158,20 @@ int RunGame(const RunOptions& options) {
 
     int frames = view.FramesToRun(FramesToRun(options));
     bool described = false;
+    std::optional<StartUpSaber> saber;
+    bool saberDescribed = false;
     for (int i = 0; i < frames && !engine.HasQuit() && view.BeforeFrame(); ++i) {
         engine.Step(options.frameTime);
         view.AfterFrame();
+        if (saber && !saberDescribed) {
+            Say(options, DescribeSaber(*saber));  // a frame after the ignition
+            saberDescribed = true;
+        }
         if (!described && PlayerRecordReady()) {
             for (const std::string& line : DescribePlayerRecord(*PlayerRecord()))
                 Say(options, line);
             described = true;
+            saber = BuildStartUpSaber();
         }
     }
     Say(options, "ran " + std::to_string(engine::Time::frameCount()) + " frames (" +
