@@ -13,6 +13,7 @@
 
 #include "engine/render/Screen.h"
 #include "engine/testing/World.h"
+#include "engine/ui/CanvasScreen.h"
 #include "engine/ui/UiKit.h"
 #include "engine/view/View.h"
 
@@ -92,7 +93,7 @@ void PushMouse(Uint32 type, int x, int y) {
 
 }  // namespace
 
-TEST(Window, AMouseClickThroughSdlClicksTheButtonUnderIt) {
+TEST(Window, AClickThroughSdlClicksTheButtonUnderItAndAResizeSetsTheScreen) {
     std::optional<VirtualDisplay> own;
     if (!std::getenv("DISPLAY") || !*std::getenv("DISPLAY")) {
         own.emplace();
@@ -120,6 +121,17 @@ TEST(Window, AMouseClickThroughSdlClicksTheButtonUnderIt) {
     ASSERT_TRUE(view->PumpEvents());
     world.Step();
     EXPECT_EQ(clicks, 1);
+
+    // A resize becomes the screen's resolution and the canvases' screen.
+    SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 100, 60);
+    SDL_Event resized{};
+    resized.type = SDL_WINDOWEVENT;
+    resized.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+    SDL_PushEvent(&resized);
+    ASSERT_TRUE(view->PumpEvents());
+    EXPECT_EQ(Screen::width(), 100);
+    EXPECT_EQ(Screen::height(), 60);
+    EXPECT_EQ(CanvasScreen::size(), Vector2(100, 60));
 
     SDL_Event quit{};
     quit.type = SDL_QUIT;
