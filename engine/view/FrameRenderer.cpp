@@ -97,12 +97,12 @@ void FrameRenderer::DrawCamera(Camera& camera, unsigned framebuffer, int width, 
 
 void FrameRenderer::ReadBack(const FrameTarget& target,
                              const std::shared_ptr<RenderTexture>& texture) {
-    target.ReadPixels(readBack_.rgba);
+    target.ReadPixels(readBack_);
     const int w = target.width(), h = target.height();
     if (!staging_ || staging_->width() != w || staging_->height() != h)
         staging_ = std::make_unique<Texture2D>(w, h, TextureFormat::RGBA32, false);
     stagingPixels_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-    const std::uint8_t* p = readBack_.rgba.data();
+    const std::uint8_t* p = readBack_.data();
     for (Color& c : stagingPixels_) {
         c = {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
         p += 4;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -9,7 +10,6 @@
 #include "engine/render/Texture.h"
 #include "engine/view/CanvasPass.h"
 #include "engine/view/Font.h"
-#include "engine/view/FrameImage.h"
 #include "engine/view/FrameTarget.h"
 #include "engine/view/GlyphAtlas.h"
 #include "engine/view/MeshDrawer.h"
@@ -48,7 +48,7 @@ private:
     std::optional<CanvasPass> canvas_;
     std::map<const RenderTexture*, std::unique_ptr<FrameTarget>> targets_;
     std::vector<Camera*> cameras_;
-    FrameImage readBack_;
+    std::vector<std::uint8_t> readBack_;
     std::unique_ptr<Texture2D> staging_;
     std::vector<Color> stagingPixels_;
     bool ready_ = false;

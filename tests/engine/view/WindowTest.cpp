@@ -94,11 +94,10 @@ void PushMouse(Uint32 type, int x, int y) {
 }  // namespace
 
 TEST(Window, AClickThroughSdlClicksTheButtonUnderItAndAResizeSetsTheScreen) {
-    std::optional<VirtualDisplay> own;
-    if (!std::getenv("DISPLAY") || !*std::getenv("DISPLAY")) {
-        own.emplace();
-        if (!own->running()) GTEST_SKIP() << "no display and no Xvfb";
-    }
+    // A display of the test's own where Xvfb is installed (as in CI), else the session's.
+    VirtualDisplay own;
+    const char* display = std::getenv("DISPLAY");
+    if (!own.running() && (!display || !*display)) GTEST_SKIP() << "no display and no Xvfb";
     engine::testing::World world;
     std::string error;
     auto view = View::OpenWindow("window test", 120, 90, error);
