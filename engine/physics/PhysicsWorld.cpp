@@ -2,6 +2,7 @@
 
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 
 #include <algorithm>
 #include <cmath>
@@ -54,6 +55,54 @@ btScalar ShapeVolume(const btCollisionShape& shape) {
     return std::max<btScalar>(d.x() * d.y() * d.z(), 1e-9f);
 }
 
+// A sphere or capsule (side A) touches along its surface normal: after the contact normal was
+// smoothed, its point moves to where that normal leaves the shape's core, so that the push
+// goes through the core and does not start the shape spinning.
+void FollowSmoothedNormal(btManifoldPoint& p, const btCollisionObjectWrapper& rounded,
+                          const btCollisionObjectWrapper& triangle) {
+    const btCollisionShape& shape = *rounded.getCollisionShape();
+    const btTransform& pose = rounded.getWorldTransform();
+    btVector3 a = pose.getOrigin(), b = a;
+    btScalar radius = 0;
+    if (shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+        radius = static_cast<const btSphereShape&>(shape).getRadius();
+    } else if (shape.getShapeType() == CAPSULE_SHAPE_PROXYTYPE) {
+        const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+        btVector3 along = pose.getBasis().getColumn(capsule.getUpAxis()) * capsule.getHalfHeight();
+        a -= along;
+        b += along;
+        radius = capsule.getRadius();
+    } else {
+        return;
+    }
+    btVector3 ab = b - a;
+    btScalar t = ab.length2() > 0 ? (p.m_positionWorldOnA - a).dot(ab) / ab.length2() : 0;
+    btVector3 core = a + ab * btClamped(t, btScalar(0), btScalar(1));
+    p.m_positionWorldOnA = core - p.m_normalWorldOnB * radius;
+    p.m_positionWorldOnB = p.m_positionWorldOnA - p.m_normalWorldOnB * p.getDistance();
+    p.m_localPointA =
+        rounded.getCollisionObject()->getWorldTransform().invXform(p.m_positionWorldOnA);
+    p.m_localPointB =
+        triangle.getCollisionObject()->getWorldTransform().invXform(p.m_positionWorldOnB);
+}
+
+// Contacts with a mesh's triangles see its inner edges as flat surface, so bodies rest and
+// roll on a mesh as on one surface. Bullet's pairs of a convex shape and a mesh put the
+// triangle second.
+bool SmoothInnerEdges(btManifoldPoint& point, const btCollisionObjectWrapper* w0, int, int,
+                      const btCollisionObjectWrapper* w1, int part1, int index1) {
+    if (w1->getCollisionShape()->getShapeType() != TRIANGLE_SHAPE_PROXYTYPE) return false;
+    btVector3 before = point.m_normalWorldOnB;
+    btAdjustInternalEdgeContacts(point, w1, w0, part1, index1);
+    if (point.m_normalWorldOnB != before) FollowSmoothedNormal(point, *w0, *w1);
+    return false;
+}
+
+bool IsTriangleMesh(const btCollisionShape& shape) {
+    return shape.getShapeType() == SCALED_TRIANGLE_MESH_SHAPE_PROXYTYPE ||
+           shape.getShapeType() == TRIANGLE_MESH_SHAPE_PROXYTYPE;
+}
+
 }  // namespace
 
 // ------------------------------------------------------------------ set-up
@@ -71,6 +120,7 @@ PhysicsWorld::PhysicsWorld()
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(&filter_);
     gCompoundChildShapePairCallback = &AllowChildPair;
     gCompoundCompoundChildShapePairCallback = &AllowChildPair;
+    gContactAddedCallback = &SmoothInnerEdges;
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -410,6 +460,9 @@ void PhysicsWorld::Attach(ColliderBinding& b, ColliderMode mode, Rigidbody* owne
                                     btCollisionObject::CF_KINEMATIC_OBJECT);
         b.object = std::move(body);
     }
+    if (IsTriangleMesh(*b.shape))
+        b.object->setCollisionFlags(b.object->getCollisionFlags() |
+                                    btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
     b.object->setUserPointer(&b);
     b.object->setUserIndex(kColliderObject);
     if (auto* body = btRigidBody::upcast(b.object.get()))
