@@ -238,6 +238,7 @@ void PhysicsWorld::FixedStep(float dt) {
     ApplyForces(dt);
     for (auto& bb : bodies_)
         if (bb->body) bb->preStepVelocity = FromBt(bb->body->getLinearVelocity());
+    ForgetTriggerPoints();
     world_->stepSimulation(dt, 0, dt);
     WriteBack();
     SyncPoses();
@@ -245,6 +246,17 @@ void PhysicsWorld::FixedStep(float dt) {
     FlushErrors();
     auto events = contacts_.Update(GatherContacts());
     ContactTracker::Deliver(events, [this](const Collider* c) { return IsLive(c); });
+}
+
+void PhysicsWorld::ForgetTriggerPoints() {
+    for (int i = 0; i < dispatcher_->getNumManifolds(); ++i) {
+        btPersistentManifold& m = *dispatcher_->getManifoldByIndexInternal(i);
+        const btCollisionObject& a = *m.getBody0();
+        const btCollisionObject& b = *m.getBody1();
+        bool trigger = !a.hasContactResponse() || !b.hasContactResponse();
+        // Bullet skips pairs of two resting objects: those keep what they had.
+        if (trigger && (a.isActive() || b.isActive())) m.clearManifold();
+    }
 }
 
 void PhysicsWorld::ApplyMoves() {

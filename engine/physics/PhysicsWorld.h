@@ -153,6 +153,9 @@ private:
     void PlaceObject(ColliderBinding& b, Vector3 position, Quaternion rotation);
     // Wakes the dynamic bodies near a solid that moves or goes, so none rests on nothing.
     void WakeAround(const btCollisionObject& object);
+    // Trigger pairs touch only while this step's narrow phase finds them overlapping: Bullet
+    // keeps contact points of earlier steps that it has not seen part, so those are dropped.
+    void ForgetTriggerPoints();
     void ApplyMoves();
     void ApplyForces(float dt);
     void WriteBack();
