@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,14 @@ public:
     Collider* ColliderAt(const btCollisionObject& object, int index) const;
     bool AnyCollider(const btCollisionObject& object,
                      const std::function<bool(const Collider&)>& accept) const;
+    // The collider's exact ray test (Collider::WorldRaycast), for queries.
+    static std::optional<bool> ExactRaycast(const Collider& c, Vector3 origin, Vector3 direction,
+                                            float maxDistance, float& distance, Vector3& normal) {
+        return c.WorldRaycast(origin, direction, maxDistance, distance, normal);
+    }
+    // Calls f(collider, shape, world pose of the shape) for each collider behind `object`.
+    template <typename F>
+    void ForEachShape(const btCollisionObject& object, F&& f) const;
     // A distance from `origin` beyond which nothing in the world lies.
     float Reach(Vector3 origin) const;
     // Registered, enabled, active and not marked for destruction.
@@ -187,5 +196,18 @@ private:
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
 };
+
+template <typename F>
+void PhysicsWorld::ForEachShape(const btCollisionObject& object, F&& f) const {
+    if (object.getUserIndex() == kColliderObject) {
+        auto& b = *static_cast<const ColliderBinding*>(object.getUserPointer());
+        f(*b.collider, *object.getCollisionShape(), object.getWorldTransform());
+    } else if (object.getUserIndex() == kBodyObject) {
+        auto& bb = *static_cast<const BodyBinding*>(object.getUserPointer());
+        for (std::size_t i = 0; i < bb.children.size(); ++i)
+            f(*bb.children[i]->collider, *bb.children[i]->shape,
+              object.getWorldTransform() * bb.compound->getChildTransform(static_cast<int>(i)));
+    }
+}
 
 }  // namespace engine::detail
