@@ -15,9 +15,6 @@
 namespace engine {
 namespace {
 
-// Hulls grow by their margin; keep it small so a hull stays close to its mesh.
-constexpr btScalar kHullMargin = 0.01f;
-
 // Owns the copied triangles a Bullet triangle mesh reads, the unscaled tree built on them and
 // the angles of its inner edges; the base class applies the scale.
 struct TriangleStorage {
@@ -119,7 +116,7 @@ std::unique_ptr<btCollisionShape> MeshCollider::CreateShape(Vector3 scale,
             hull->addPoint(detail::ToBt(mesh_->vertices[static_cast<std::size_t>(index)]), false);
     hull->recalcLocalAabb();
     hull->optimizeConvexHull();
-    hull->setMargin(kHullMargin);
+    hull->setMargin(convexMargin);
     hull->setLocalScaling(detail::ToBt(scale));
     return hull;
 }

@@ -16,6 +16,9 @@ namespace engine {
 // of physics. Edits of the mesh reach the collider when it is set again.
 class MeshCollider : public Collider {
 public:
+    // A convex collider reaches this far beyond its hull.
+    static constexpr float convexMargin = 0.01f;
+
     const std::shared_ptr<const Mesh>& sharedMesh() const { return mesh_; }
     void SetSharedMesh(std::shared_ptr<const Mesh> mesh);
     bool convex() const { return convex_; }

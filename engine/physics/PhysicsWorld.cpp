@@ -572,13 +572,16 @@ btTransform PhysicsWorld::LocalPose(const Collider& c, Vector3 bodyPosition,
 void PhysicsWorld::RebuildCompound(BodyBinding& bb, Vector3 position, Quaternion rotation) {
     btRigidBody& body = *bb.body;
     if (body.isInWorld()) world_->removeRigidBody(&body);
-    // Centre of mass: the children's centres weighted by their volumes.
+    // Centre of mass: the centres of the children's boxes weighted by their volumes (a hull
+    // need not be centred on its collider's origin).
     btVector3 weighted(0, 0, 0);
     btScalar total = 0;
     for (ColliderBinding* child : bb.children) {
         child->local = LocalPose(*child->collider, position, rotation);
+        btVector3 mn, mx;
+        child->shape->getAabb(child->local, mn, mx);
         btScalar v = ShapeVolume(*child->shape);
-        weighted += child->local.getOrigin() * v;
+        weighted += (mn + mx) * 0.5f * v;
         total += v;
     }
     btVector3 com = total > 0 ? weighted / total : btVector3(0, 0, 0);
