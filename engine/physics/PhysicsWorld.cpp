@@ -98,6 +98,59 @@ bool SmoothInnerEdges(btManifoldPoint& point, const btCollisionObjectWrapper* w0
     return false;
 }
 
+// The sequential impulse solver, with each body's push out of overlaps held to its
+// Rigidbody::maxDepenetrationVelocity (Bullet pushes deep overlaps apart through the position
+// alone, in its split impulse).
+class DepenetrationLimitingSolver : public btSequentialImpulseConstraintSolver {
+protected:
+    btScalar solveGroupCacheFriendlyFinish(btCollisionObject** bodies, int count,
+                                           const btContactSolverInfo& info) override {
+        for (int i = 0; i < m_tmpSolverBodyPool.size(); ++i) {
+            btSolverBody& solverBody = m_tmpSolverBodyPool[i];
+            const btRigidBody* body = solverBody.m_originalBody;
+            if (!body || body->getUserIndex() != kBodyObject) continue;
+            float limit = static_cast<const BodyBinding*>(body->getUserPointer())
+                              ->rb->maxDepenetrationVelocity();
+            btScalar speed = solverBody.m_pushVelocity.length();
+            if (speed <= limit) continue;
+            btScalar factor = limit / speed;
+            solverBody.m_pushVelocity *= factor;
+            solverBody.m_turnVelocity *= factor;
+        }
+        return btSequentialImpulseConstraintSolver::solveGroupCacheFriendlyFinish(bodies, count,
+                                                                                  info);
+    }
+};
+
+btVector3 Unit(Vector3 v) {
+    return ToBt(v.Normalized());
+}
+
+// The joint's frame in its object's space: X along the twist axis, Y along the swing axis
+// (made square to it; any square direction when the two are parallel), Z across both.
+btTransform JointFrame(const CharacterJoint& joint) {
+    btVector3 x = Unit(joint.axis());
+    btVector3 y = Unit(joint.swingAxis());
+    y -= x * x.dot(y);
+    if (y.length2() < 1e-8f) {
+        btVector3 unused;
+        btPlaneSpace1(x, y, unused);
+    }
+    y.normalize();
+    btVector3 z = x.cross(y);
+    btMatrix3x3 basis(x.x(), y.x(), z.x(), x.y(), y.y(), z.y(), x.z(), y.z(), z.z());
+    return btTransform(basis, btVector3(0, 0, 0));
+}
+
+// An object's pose without its scale.
+btTransform PoseOf(const Transform& t) {
+    return ToBt(t.position(), t.rotation());
+}
+
+btScalar Radians(float degrees) {
+    return degrees * SIMD_PI / 180;
+}
+
 bool IsTriangleMesh(const btCollisionShape& shape) {
     return shape.getShapeType() == SCALED_TRIANGLE_MESH_SHAPE_PROXYTYPE ||
            shape.getShapeType() == TRIANGLE_MESH_SHAPE_PROXYTYPE;
@@ -112,7 +165,7 @@ PhysicsWorld::PhysicsWorld()
       config_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
-      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      solver_(std::make_unique<DepenetrationLimitingSolver>()),
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
                                                        solver_.get(), config_.get())) {
     world_->setGravity(ToBt(gravity_));
@@ -124,6 +177,11 @@ PhysicsWorld::PhysicsWorld()
 }
 
 PhysicsWorld::~PhysicsWorld() {
+    for (auto& jb : joints_) {
+        DropConstraint(*jb);
+        jb->joint->world_ = nullptr;
+        jb->joint->binding_ = nullptr;
+    }
     for (auto& b : colliders_) {
         Detach(*b);
         b->collider->world_ = nullptr;
@@ -203,6 +261,26 @@ void PhysicsWorld::Unregister(Rigidbody& body) {
     body.world_ = nullptr;
     body.binding_ = nullptr;
     std::erase_if(bodies_, [bb](const auto& p) { return p.get() == bb; });
+    dirty_ = true;
+}
+
+void PhysicsWorld::Register(CharacterJoint& joint) {
+    if (joint.world_ == this) return;
+    auto binding = std::make_unique<JointBinding>();
+    binding->joint = &joint;
+    joint.world_ = this;
+    joint.binding_ = binding.get();
+    joints_.push_back(std::move(binding));
+    dirty_ = true;
+}
+
+void PhysicsWorld::Unregister(CharacterJoint& joint) {
+    if (joint.world_ != this) return;
+    JointBinding* jb = joint.binding_;
+    DropConstraint(*jb);
+    joint.world_ = nullptr;
+    joint.binding_ = nullptr;
+    std::erase_if(joints_, [jb](const auto& p) { return p.get() == jb; });
     dirty_ = true;
 }
 
@@ -337,6 +415,8 @@ void PhysicsWorld::Sync() {
     for (auto& bb : bodies_)
         UpdateBody(*bb);
     SyncPoses();
+    for (auto& jb : joints_)
+        UpdateJoint(*jb);
     dirty_ = false;
     syncedRevision_ = Transform::Revision();
     FlushErrors();
@@ -355,6 +435,12 @@ void PhysicsWorld::DropMarked() {
             bodies.push_back(bb->rb);
     for (Rigidbody* rb : bodies)
         Unregister(*rb);
+    std::vector<CharacterJoint*> joints;
+    for (auto& jb : joints_)
+        if (jb->joint->IsDestroyMarked() || jb->joint->gameObject().IsDestroyMarked())
+            joints.push_back(jb->joint);
+    for (CharacterJoint* joint : joints)
+        Unregister(*joint);
 }
 
 void PhysicsWorld::Report(std::string& logged, const std::string& error) {
@@ -553,6 +639,7 @@ void PhysicsWorld::RemoveBody(BodyBinding& bb) {
     if (!bb.body) return;
     bb.rb->velocity_ = FromBt(bb.body->getLinearVelocity());
     bb.rb->angularVelocity_ = FromBt(bb.body->getAngularVelocity());
+    DropConstraintsOn(*bb.body);
     if (bb.body->isInWorld()) {
         WakeAround(*bb.body);
         world_->removeRigidBody(bb.body.get());
@@ -643,6 +730,88 @@ void PhysicsWorld::ApplyProperties(BodyBinding& bb) {
     body.setAngularFactor(
         FactorsOf(rb.constraints_, C::FreezeRotationX, C::FreezeRotationY, C::FreezeRotationZ));
     bb.propertiesDirty = false;
+}
+
+// ------------------------------------------------------------------ joints
+
+void PhysicsWorld::UpdateJoint(JointBinding& jb) {
+    CharacterJoint& joint = *jb.joint;
+    Rigidbody* own = joint.GetComponent<Rigidbody>();
+    Rigidbody* other = joint.connectedBody();
+    std::string error;
+    if (!own)
+        error = "CharacterJoint on " + Quoted(joint) +
+                " needs a Rigidbody on its object; the joint does nothing";
+    else if (other == own)
+        error = "CharacterJoint on " + Quoted(joint) +
+                " is connected to its own Rigidbody; the joint does nothing";
+    if (!error.empty()) {
+        Report(jb.loggedError, error);
+        DropConstraint(jb);
+        return;
+    }
+    jb.loggedError.clear();
+    const btTransform frame = JointFrame(joint);
+    btTransform world = PoseOf(joint.transform()) * frame;
+    world.setOrigin(ToBt(joint.transform().TransformPoint(joint.anchor())));
+    if (!jb.restTaken || jb.frameRevision != joint.frameRevision_) {
+        jb.rest = other ? PoseOf(other->transform()).inverse() * world : world;
+        jb.restTaken = true;
+        jb.frameRevision = joint.frameRevision_;
+    }
+    auto dynamicBody = [this](Rigidbody* rb) -> btRigidBody* {
+        if (!rb || rb->world_ != this || !rb->binding_->body) return nullptr;
+        return rb->binding_->body->isInWorld() ? rb->binding_->body.get() : nullptr;
+    };
+    btRigidBody* a = dynamicBody(own);
+    btRigidBody* b = dynamicBody(other);
+    bool otherGone = other && other->world_ != this;
+    if ((!a && !b) || own->world_ != this || otherGone) {
+        DropConstraint(jb);
+        return;
+    }
+    // Frames in each body's centre-of-mass frame, or in the world for a held end; the twist
+    // range is centred on the rest pose by turning this body's frame.
+    const btTransform held = other ? PoseOf(other->transform()) * jb.rest : jb.rest;
+    btTransform frameA = a ? a->getWorldTransform().inverse() * world : world;
+    btTransform frameB = b ? b->getWorldTransform().inverse() * held : held;
+    float middle = (joint.lowTwistLimit() + joint.highTwistLimit()) * 0.5f;
+    frameA = frameA * btTransform(btQuaternion(btVector3(1, 0, 0), -Radians(middle)));
+    btRigidBody& bodyA = a ? *a : fixedBody_;
+    btRigidBody& bodyB = b ? *b : fixedBody_;
+    bool rebuild = !jb.constraint || &jb.constraint->getRigidBodyA() != &bodyA ||
+                   &jb.constraint->getRigidBodyB() != &bodyB ||
+                   jb.enableCollision != joint.enableCollision();
+    if (rebuild) {
+        DropConstraint(jb);
+        jb.constraint = std::make_unique<btConeTwistConstraint>(bodyA, bodyB, frameA, frameB);
+        jb.enableCollision = joint.enableCollision();
+        world_->addConstraint(jb.constraint.get(), !jb.enableCollision);
+        jb.revision = joint.revision_ - 1;
+    } else {
+        jb.constraint->setFrames(frameA, frameB);
+    }
+    if (jb.revision != joint.revision_) {
+        float twist = (joint.highTwistLimit() - joint.lowTwistLimit()) * 0.5f;
+        jb.constraint->setLimit(Radians(joint.swing2Limit()), Radians(joint.swing1Limit()),
+                                Radians(twist));
+        jb.revision = joint.revision_;
+        if (a) a->activate(true);
+        if (b) b->activate(true);
+    }
+}
+
+void PhysicsWorld::DropConstraint(JointBinding& jb) {
+    if (!jb.constraint) return;
+    world_->removeConstraint(jb.constraint.get());
+    jb.constraint.reset();
+}
+
+void PhysicsWorld::DropConstraintsOn(const btRigidBody& body) {
+    for (auto& jb : joints_)
+        if (jb->constraint && (&jb->constraint->getRigidBodyA() == &body ||
+                               &jb->constraint->getRigidBodyB() == &body))
+            DropConstraint(*jb);
 }
 
 // ------------------------------------------------------------------ poses

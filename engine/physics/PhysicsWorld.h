@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Subsystem.h"
+#include "engine/physics/CharacterJoint.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/Rigidbody.h"
@@ -74,6 +75,20 @@ struct BodyBinding {
     std::string loggedError;
 };
 
+// The Bullet side of one registered joint.
+struct JointBinding {
+    CharacterJoint* joint = nullptr;
+    std::unique_ptr<btConeTwistConstraint> constraint;
+    bool enableCollision = false;
+    std::uint64_t revision = 0;
+    // The joint's frame relative to the connected body's object pose (or the world), taken
+    // when the joint first took part and again when its anchor, axes or body change.
+    bool restTaken = false;
+    std::uint64_t frameRevision = 0;
+    btTransform rest = btTransform::getIdentity();
+    std::string loggedError;
+};
+
 // The physics subsystem: owns the Bullet world, keeps it in step with the registered
 // colliders and rigid bodies, runs one simulation step per engine fixed step and reports
 // contacts afterwards.
@@ -95,6 +110,8 @@ public:
     void Unregister(Collider& collider);
     void Register(Rigidbody& body);
     void Unregister(Rigidbody& body);
+    void Register(CharacterJoint& joint);
+    void Unregister(CharacterJoint& joint);
     void MarkDirty() { dirty_ = true; }
 
     Vector3 gravity() const { return gravity_; }
@@ -158,6 +175,10 @@ private:
     void RebuildCompound(BodyBinding& bb, Vector3 position, Quaternion rotation);
     void CheckChildPoses(BodyBinding& bb, Vector3 position, Quaternion rotation);
     void ApplyProperties(BodyBinding& bb);
+    void UpdateJoint(JointBinding& jb);
+    void DropConstraint(JointBinding& jb);
+    // Removes the constraints that hold `body`, before it goes.
+    void DropConstraintsOn(const btRigidBody& body);
     void SyncPoses();
     void PlaceObject(ColliderBinding& b, Vector3 position, Quaternion rotation);
     // Wakes the dynamic bodies near a solid that moves or goes, so none rests on nothing.
@@ -186,6 +207,7 @@ private:
     float propertiesStep_ = 0;  // fixed step the bodies' damping was computed for
     std::vector<std::unique_ptr<ColliderBinding>> colliders_;  // creation order
     std::vector<std::unique_ptr<BodyBinding>> bodies_;         // registration order
+    std::vector<std::unique_ptr<JointBinding>> joints_;        // registration order
     ContactTracker contacts_;
     std::vector<std::string> errors_;
 
@@ -195,6 +217,8 @@ private:
     std::unique_ptr<btDbvtBroadphase> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    // The end of a joint that is held by no dynamic body (its frames are world frames).
+    btRigidBody fixedBody_{0, nullptr, nullptr};
 };
 
 template <typename F>
