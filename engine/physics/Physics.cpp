@@ -59,29 +59,33 @@ RaycastHit MakeHit(Collider& c, Vector3 point, Vector3 normal, float distance) {
     return hit;
 }
 
-// Keeps the nearest hit of each collider (only the nearest of all when `nearestOnly`).
+// Keeps the nearest hit of each collider, or only the nearest of all (without allocating).
 class HitSet {
 public:
     explicit HitSet(bool nearestOnly) : nearestOnly_(nearestOnly) {}
     void Add(Collider& c, float fraction, const RaycastHit& hit) {
-        auto same = [&](const Entry& e) { return nearestOnly_ || e.hit.collider == &c; };
-        auto it = std::find_if(entries_.begin(), entries_.end(), same);
-        if (it == entries_.end())
-            entries_.push_back({fraction, hit});
+        best_ = std::min(best_, fraction);
+        if (nearestOnly_) {
+            if (!nearest_ || Before(fraction, c, *nearest_)) nearest_ = Entry{fraction, hit};
+            return;
+        }
+        auto it = std::find_if(all_.begin(), all_.end(),
+                               [&](const Entry& e) { return e.hit.collider == &c; });
+        if (it == all_.end())
+            all_.push_back({fraction, hit});
         else if (Before(fraction, c, *it))
             *it = {fraction, hit};
-        best_ = std::min(best_, fraction);
     }
-    // Fraction beyond which Bullet may stop looking.
-    btScalar Limit(btScalar current) const { return nearestOnly_ ? best_ : current; }
-    const RaycastHit* Nearest() const { return entries_.empty() ? nullptr : &entries_.front().hit; }
+    // Fraction beyond which the walk may stop looking.
+    btScalar Limit() const { return nearestOnly_ ? best_ : 1; }
+    const RaycastHit* Nearest() const { return nearest_ ? &nearest_->hit : nullptr; }
     std::vector<RaycastHit> Sorted() {
-        std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
+        std::sort(all_.begin(), all_.end(), [](const Entry& a, const Entry& b) {
             return Before(a.fraction, *a.hit.collider, b);
         });
         std::vector<RaycastHit> out;
-        out.reserve(entries_.size());
-        for (const Entry& e : entries_)
+        out.reserve(all_.size());
+        for (const Entry& e : all_)
             out.push_back(e.hit);
         return out;
     }
@@ -98,7 +102,8 @@ private:
     }
     bool nearestOnly_;
     btScalar best_ = 1;
-    std::vector<Entry> entries_;
+    std::optional<Entry> nearest_;
+    std::vector<Entry> all_;
 };
 
 // Bullet's answer for one shape whose kind has no exact ray test of its own (meshes).
@@ -142,7 +147,7 @@ struct RayWalk : btBroadphaseRayCallback {
             object, [&](Collider& c, const btCollisionShape& shape, const btTransform& pose) {
                 Test(object, c, shape, pose);
             });
-        m_lambda_max = length * static_cast<float>(hits.Limit(1));
+        m_lambda_max = length * static_cast<float>(hits.Limit());
         return true;
     }
     void Test(btCollisionObject& object, Collider& c, const btCollisionShape& shape,
@@ -183,7 +188,7 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
         hits.Add(*c, static_cast<float>(r.m_hitFraction),
                  MakeHit(*c, FromBt(r.m_hitPointLocal), FromBt(normal),
                          length * static_cast<float>(r.m_hitFraction)));
-        m_closestHitFraction = hits.Limit(m_closestHitFraction);
+        m_closestHitFraction = std::min(m_closestHitFraction, hits.Limit());
         return m_closestHitFraction;
     }
     const QueryFilter& filter;
@@ -284,9 +289,9 @@ bool Sweep(btConvexShape& shape, Vector3 start, Quaternion rotation, Vector3 dir
     QueryFilter filter = MakeFilter(world, layerMask, triggers);
     SweepCollector collector(filter, length);
     world.collisionWorld().convexSweepTest(&shape, from, to, collector);
-    auto hits = collector.hits.Sorted();
-    if (hits.empty()) return false;
-    hit = hits.front();
+    const RaycastHit* nearest = collector.hits.Nearest();
+    if (!nearest) return false;
+    hit = *nearest;
     return true;
 }
 

@@ -322,8 +322,8 @@ void PhysicsWorld::FixedStep(float dt) {
     SyncPoses();
     syncedRevision_ = Transform::Revision();
     FlushErrors();
-    auto events = contacts_.Update(GatherContacts());
-    ContactTracker::Deliver(events, [this](const Collider* c) { return IsLive(c); });
+    GatherContacts();
+    contacts_.Deliver([this](const Collider* c) { return IsLive(c); });
 }
 
 void PhysicsWorld::ForgetTriggerPoints() {
@@ -944,8 +944,8 @@ Vector3 PhysicsWorld::VelocityOf(const ColliderBinding& b) const {
     return {};
 }
 
-std::map<ContactKey, ContactState> PhysicsWorld::GatherContacts() const {
-    std::map<ContactKey, ContactState> found;
+void PhysicsWorld::GatherContacts() {
+    contacts_.BeginStep();
     for (int i = 0; i < dispatcher_->getNumManifolds(); ++i) {
         const btPersistentManifold& m = *dispatcher_->getManifoldByIndexInternal(i);
         for (int j = 0; j < m.getNumContacts(); ++j) {
@@ -961,23 +961,17 @@ std::map<ContactKey, ContactState> PhysicsWorld::GatherContacts() const {
             const ColliderBinding& a = swap ? b1 : b0;
             const ColliderBinding& b = swap ? b0 : b1;
             ContactKey key{a.collider->creationOrder(), b.collider->creationOrder(), trigger};
-            auto [it, added] = found.try_emplace(key);
-            ContactState& state = it->second;
-            if (added) {
-                state.a = a.collider;
-                state.b = b.collider;
-                if (!trigger) {
-                    state.velocityA = VelocityOf(a);
-                    state.velocityB = VelocityOf(b);
-                }
+            if (trigger) {
+                contacts_.Add(key, *a.collider, *b.collider, {}, {}, nullptr);
+                continue;
             }
-            if (trigger) continue;
             Vector3 normal = FromBt(p.m_normalWorldOnB);  // from body1 toward body0
-            Vector3 point = FromBt((p.m_positionWorldOnA + p.m_positionWorldOnB) * 0.5f);
-            state.points.push_back({point, swap ? -normal : normal, p.getDistance()});
+            ContactSample sample{FromBt((p.m_positionWorldOnA + p.m_positionWorldOnB) * 0.5f),
+                                 swap ? -normal : normal, p.getDistance()};
+            contacts_.Add(key, *a.collider, *b.collider, VelocityOf(a), VelocityOf(b), &sample);
         }
     }
-    return found;
+    contacts_.EndStep();
 }
 
 }  // namespace engine::detail

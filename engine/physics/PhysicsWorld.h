@@ -5,7 +5,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -189,7 +188,8 @@ private:
     void ApplyMoves();
     void ApplyForces(float dt);
     void WriteBack();
-    std::map<ContactKey, ContactState> GatherContacts() const;
+    // Hands this step's touching pairs to the contact tracker.
+    void GatherContacts();
     Vector3 VelocityOf(const ColliderBinding& b) const;
     // Errors are logged once each, after the walk that found them (log handlers may do
     // anything, registering colliders included).
