@@ -408,3 +408,19 @@ TEST(Contacts, TriggersTouchOnlyWhileTheShapesOverlap) {
         }
     }
 }
+
+TEST(Contacts, BodyAsleepInsideATriggerStaysInside) {
+    ContactLog log;
+    World world;
+    AddBox(MakeObject("Ground", {0, -0.5f, 0}), {20, 1, 20});
+    GameObject& zone = MakeObject("Zone", {0, 1, 0});
+    AddBox(zone, {4, 2, 4}, true);
+    AddProbe(zone, log);
+    GameObject& crate = MakeObject("Crate", {0, 0.5f, 0});
+    AddBox(crate);
+    Rigidbody& body = AddBody(crate);
+    world.Seconds(4.0f);
+    EXPECT_TRUE(body.IsSleeping());
+    EXPECT_EQ(log.Changes(), (Entries{"Zone.TriggerEnter(Crate)"}));
+    EXPECT_EQ(log.entries.back(), "Zone.TriggerStay(Crate)");
+}
