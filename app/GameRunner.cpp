@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/StandInPowers.h"
+#include "app/StartUpSaber.h"
 #include "assets/scenes/Scenes.h"
 #include "diagnostics/logging/LoggingManager.h"
 #include "diagnostics/logging/StructuredLogger.h"
@@ -152,12 +153,19 @@ int RunGame(const RunOptions& options) {
 
     int frames = FramesToRun(options);
     bool described = false;
+    std::optional<StartUpSaber> saber;
+    bool saberDescribed = false;
     for (int i = 0; i < frames && !engine.HasQuit(); ++i) {
         engine.Step(options.frameTime);
+        if (saber && !saberDescribed) {
+            Say(options, DescribeSaber(*saber));  // a frame after the ignition
+            saberDescribed = true;
+        }
         if (!described && PlayerRecordReady()) {
             for (const std::string& line : DescribePlayerRecord(*PlayerRecord()))
                 Say(options, line);
             described = true;
+            saber = BuildStartUpSaber();
         }
     }
     Say(options, "ran " + std::to_string(engine::Time::frameCount()) + " frames (" +

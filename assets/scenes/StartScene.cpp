@@ -1,10 +1,13 @@
 #include "assets/scenes/Scenes.h"
 
+#include "assets/templates/SaberTemplates.h"
+
 #include "diagnostics/logging/LoggingManager.h"
 #include "engine/audio/AudioMiddleware.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "framework/audio/SoundManager.h"
+#include "framework/controllers/InputManager.h"
 #include "framework/save/SaveManager.h"
 #include "framework/save/SaveMetaData.h"
 #include "framework/singletons/Core.h"
@@ -34,6 +37,7 @@ void BuildStartScene() {
     GameObject::Create("MainThreadDispatcher")
         .AddComponent<Brightforge::Utils::MainThreadDispatcher>();
     GameObject::Create("SoundManager").AddComponent<Brightforge::Audio::SoundManager>();
+    GameObject::Create("InputManager").AddComponent<Orvo::Input::InputManager>();
 
     auto& content = GameObject::Create("ContentManager").AddComponent<Orvo::Game::ContentManager>();
     std::vector<std::shared_ptr<Orvo::Game::Saber::Currency>> currencies;
@@ -57,6 +61,7 @@ void BuildStartScene() {
 
 void RegisterAll() {
     engine::SceneManager::Register(kStartScene, BuildStartScene);
+    SaberTemplates::RegisterAll();
 }
 
 }  // namespace Scenes
