@@ -398,9 +398,9 @@ TEST(Contacts, TriggersTouchOnlyWhileTheShapesOverlap) {
             GameObject& b = MakeObject("Blade", {-3, 0, 0});
             blade.add(b).SetIsTrigger(true);
             AddBody(b, true);
+            // Each move is seen by the next step.
             auto moveTo = [&](float x) {
                 b.transform().SetPosition({x, 0, 0});
-                world.Step(kFixedStep);
                 world.Step(kFixedStep);
             };
             moveTo(0.3f);   // across the target's side (a mesh of triangles is hollow)
