@@ -157,8 +157,14 @@ TEST(CharacterJoints, FaultsAreLoggedAndTheJointDoesNothing) {
     EXPECT_TRUE(world.ExpectLog(LogType::Error, "swing 1 limit nan"));
     EXPECT_TRUE(joint.axis() == Vector3(1, 0, 0));
     EXPECT_EQ(joint.lowTwistLimit(), -20);
+    Rigidbody& body = AddBody(loose);
+    joint.SetConnectedBody(&body);
+    world.Step(kFixedStep);
+    EXPECT_TRUE(world.ExpectLog(LogType::Error,
+                                "CharacterJoint on 'Loose' is connected to its own "
+                                "Rigidbody; the joint does nothing"));
     // Mended: the body falls, held by the joint to the world.
-    AddBody(loose);
+    joint.SetConnectedBody(nullptr);
     world.Seconds(1.0f);
     EXPECT_LT(loose.transform().position().Magnitude(), 0.01f);
 }
