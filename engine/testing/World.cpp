@@ -57,7 +57,7 @@ World::World() : dataPath_(FreshFolder()) {
     Application::SetDevelopmentBuild(false);
     handlersAtStart_ = detail::EventRegistry::LiveHandlers().load();
     logSubscription_ = Debug::messageReceived.Subscribe(
-        [this](const std::string& message, const std::string&, LogType type) {
+        [this](const std::string& message, const StackTrace&, LogType type) {
             logs_.push_back({type, message});
         });
     engine_ = std::make_unique<Engine>();

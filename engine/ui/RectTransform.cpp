@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/core/ScratchVector.h"
 
 namespace engine {
 namespace {
@@ -69,20 +70,20 @@ void RectTransform::Capture(std::vector<Saved>& out) {
 
 template <typename Mutate>
 void RectTransform::Edit(Mutate&& mutate) {
-    std::vector<Saved> saved;
-    Capture(saved);
-    mutate(saved.front().anchored);
-    for (Saved& s : saved)  // parents before children
+    ScratchVector<Saved> saved;
+    Capture(*saved);
+    mutate(saved->front().anchored);
+    for (Saved& s : *saved)  // parents before children
         s.rect->PlaceAt(s.anchored);
-    for (Saved& s : saved)
+    for (Saved& s : *saved)
         if (!(s.rect->rect().size() == s.size)) s.rect->NotifyDimensionsChanged();
 }
 
 void RectTransform::NotifyDimensionsChanged() {
-    std::vector<Ref<Component>> observers;
+    ScratchVector<Ref<Component>> observers;
     for (auto& c : gameObject().components())
-        if (dynamic_cast<RectTransformObserver*>(c.get())) observers.emplace_back(c.get());
-    for (auto& ref : observers)
+        if (dynamic_cast<RectTransformObserver*>(c.get())) observers->emplace_back(c.get());
+    for (auto& ref : *observers)
         if (Component* c = ref.Get())
             Engine::Guard([&] {
                 dynamic_cast<RectTransformObserver&>(*c).OnRectTransformDimensionsChange();
@@ -131,12 +132,20 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     bool end = edge == Edge::Top || edge == Edge::Right;
     float anchor = end ? 1.0f : 0.0f;
     auto at = [axis](Vector2& v) -> float& { return axis == 0 ? v.x : v.y; };
+    const float pivot = at(pivot_);
+    const float target = end ? -inset - size * (1.0f - pivot) : inset + size * pivot;
+    // Already there (a layout pass that changes nothing): no edit, no notifications.
+    if (at(anchorMin_) == anchor && at(anchorMax_) == anchor && at(sizeDelta_) == size) {
+        Vector2 ref = AnchorReference();
+        Vector3 local = localPosition();
+        Vector2 placed{local.x, local.y};
+        if (at(placed) == at(ref) + target) return;
+    }
     Edit([&](Vector2& anchored) {
         at(anchorMin_) = anchor;
         at(anchorMax_) = anchor;
         at(sizeDelta_) = size;
-        float pivot = at(pivot_);
-        at(anchored) = end ? -inset - size * (1.0f - pivot) : inset + size * pivot;
+        at(anchored) = target;
     });
 }
 
