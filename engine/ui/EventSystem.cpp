@@ -25,13 +25,17 @@ namespace {
 void CollectGraphics(Transform& t, Canvas& root, std::vector<Graphic*>& out) {
     const GameObject& go = t.gameObject();
     if (!go.activeInHierarchy()) return;
-    for (auto& c : go.components())
-        if (auto* canvas = dynamic_cast<Canvas*>(c.get());
-            canvas && canvas != &root && !c->IsDestroyMarked() && canvas->enabled() &&
-            canvas->overrideSorting)
+    const std::size_t mark = out.size();
+    for (auto& c : go.components()) {
+        if (c.get() == &t || c->IsDestroyMarked()) continue;
+        if (auto* g = dynamic_cast<Graphic*>(c.get())) {
+            out.push_back(g);
+        } else if (auto* canvas = dynamic_cast<Canvas*>(c.get());
+                   canvas && canvas != &root && canvas->enabled() && canvas->overrideSorting) {
+            out.resize(mark);  // this subtree sorts on its own
             return;
-    for (auto& c : go.components())
-        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && !c->IsDestroyMarked()) out.push_back(g);
+        }
+    }
     for (Transform* child : t.children())
         CollectGraphics(*child, root, out);
 }

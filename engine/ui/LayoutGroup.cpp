@@ -16,13 +16,13 @@ float& At(Vector2& v, int axis) {
 }  // namespace
 
 RectTransform* LayoutGroup::rectTransform() const {
-    return dynamic_cast<RectTransform*>(&transform());
+    return RectTransform::Of(&transform());
 }
 
 void LayoutGroup::Children(std::vector<RectTransform*>& out) const {
     out.clear();
     for (Transform* child : transform().children())
-        if (auto* rect = dynamic_cast<RectTransform*>(child);
+        if (RectTransform* rect = RectTransform::Of(child);
             rect && child->gameObject().activeSelf())
             out.push_back(rect);
 }
