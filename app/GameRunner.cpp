@@ -8,6 +8,8 @@
 #include <string>
 
 #include "app/StandInPowers.h"
+#include "app/StartUpSaber.h"
+#include "app/ViewRunner.h"
 #include "assets/scenes/Scenes.h"
 #include "diagnostics/logging/LoggingManager.h"
 #include "diagnostics/logging/StructuredLogger.h"
@@ -131,10 +133,14 @@ int FramesToRun(const RunOptions& options) {
 
 int RunGame(const RunOptions& options) {
     ConfigureApplication(options);
-    Say(options, "data folder: " + engine::Application::persistentDataPath());
     Scenes::RegisterAll();
     RegisterStandInPowerKinds();
     engine::Engine engine;
+    ViewRunner view(options.view, options.frameTime);
+    Say(options, view.Describe());
+    view.ReportErrors();
+    if (!view.ready()) return 3;
+    Say(options, "data folder: " + engine::Application::persistentDataPath());
     LoadStartScene(engine);
     Say(options, "logs: " + RunLogsFolder());
     if (!ContentLoaded()) {
@@ -150,21 +156,30 @@ int RunGame(const RunOptions& options) {
     // The platform reports a resume when the application comes to the front at launch.
     engine.SendApplicationPause(false);
 
-    int frames = FramesToRun(options);
+    int frames = view.FramesToRun(FramesToRun(options));
     bool described = false;
-    for (int i = 0; i < frames && !engine.HasQuit(); ++i) {
+    std::optional<StartUpSaber> saber;
+    bool saberDescribed = false;
+    for (int i = 0; i < frames && !engine.HasQuit() && view.BeforeFrame(); ++i) {
         engine.Step(options.frameTime);
+        view.AfterFrame();
+        if (saber && !saberDescribed) {
+            Say(options, DescribeSaber(*saber));  // a frame after the ignition
+            saberDescribed = true;
+        }
         if (!described && PlayerRecordReady()) {
             for (const std::string& line : DescribePlayerRecord(*PlayerRecord()))
                 Say(options, line);
             described = true;
+            saber = BuildStartUpSaber();
         }
     }
     Say(options, "ran " + std::to_string(engine::Time::frameCount()) + " frames (" +
                      std::to_string(engine::Time::unscaledTime()) + " s)");
+    const bool shown = view.Finish();
 
     engine::Application::Quit();
     engine.Step(options.frameTime);
     Say(options, "quit: save written");
-    return 0;
+    return shown ? 0 : 3;
 }
