@@ -17,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
+#include "engine/core/StopSignal.h"
 #include "engine/core/Time.h"
 #include "framework/save/SaveManager.h"
 #include "game/content/ContentManager.h"
@@ -122,6 +123,25 @@ std::vector<std::string> DescribePlayerRecord(Orvo::Data::UserData& record) {
     };
 }
 
+// Runs the game's quit path (unless the game quit already) and reports whether the store took
+// the quit save; `savedAtQuit` was set by a save stored once the quit was asked for.
+int Quit(const RunOptions& options, engine::Engine& engine, const bool& savedAtQuit) {
+    if (!engine.HasQuit()) {
+        engine::Application::Quit();
+        engine.Step(options.frameTime);
+    }
+    SaveManager* save = SaveManager::Instance();
+    if (savedAtQuit || (save && save->clearOnQuit)) {
+        Say(options, savedAtQuit ? "quit: save written" : "quit: save cleared");
+        return 0;
+    }
+    std::string why = !save                         ? "there is no save manager"
+                      : save->SaveProblem().empty() ? "the quit did not save"
+                                                    : save->SaveProblem();
+    std::fprintf(stderr, "[saber] error: quit: the save was not written: %s\n", why.c_str());
+    return 4;
+}
+
 int FramesToRun(const RunOptions& options) {
     if (options.seconds) return static_cast<int>(*options.seconds / options.frameTime + 0.5f);
     return options.frames;
@@ -130,13 +150,21 @@ int FramesToRun(const RunOptions& options) {
 }  // namespace
 
 int RunGame(const RunOptions& options) {
+    engine::StopSignal::Watch();
+    bool savedAtQuit = false;
+    auto saves = SaveManager::OnSave.Subscribe([&](const std::string&) {
+        savedAtQuit = savedAtQuit || engine::Application::IsQuitRequested();
+    });
     ConfigureApplication(options);
     Say(options, "data folder: " + engine::Application::persistentDataPath());
     Scenes::RegisterAll();
     RegisterStandInPowerKinds();
     engine::Engine engine;
     LoadStartScene(engine);
-    Say(options, "logs: " + RunLogsFolder());
+    if (std::filesystem::is_directory(RunLogsFolder()))
+        Say(options, "logs: " + RunLogsFolder());
+    else
+        Say(options, "no log files for this run: " + RunLogsFolder() + " does not exist");
     if (!ContentLoaded()) {
         std::fprintf(stderr,
                      "[saber] error: the built-in content in %s/Resources/Content could not be "
@@ -152,7 +180,7 @@ int RunGame(const RunOptions& options) {
 
     int frames = FramesToRun(options);
     bool described = false;
-    for (int i = 0; i < frames && !engine.HasQuit(); ++i) {
+    for (int i = 0; i < frames && !engine.HasQuit() && !engine::StopSignal::Requested(); ++i) {
         engine.Step(options.frameTime);
         if (!described && PlayerRecordReady()) {
             for (const std::string& line : DescribePlayerRecord(*PlayerRecord()))
@@ -162,9 +190,7 @@ int RunGame(const RunOptions& options) {
     }
     Say(options, "ran " + std::to_string(engine::Time::frameCount()) + " frames (" +
                      std::to_string(engine::Time::unscaledTime()) + " s)");
-
-    engine::Application::Quit();
-    engine.Step(options.frameTime);
-    Say(options, "quit: save written");
-    return 0;
+    if (engine::StopSignal::Requested())
+        Say(options, "stopping on signal " + std::to_string(engine::StopSignal::Number()));
+    return Quit(options, engine, savedAtQuit);
 }

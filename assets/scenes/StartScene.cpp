@@ -9,6 +9,7 @@
 #include "framework/save/SaveMetaData.h"
 #include "framework/singletons/Core.h"
 #include "framework/singletons/MainThreadDispatcher.h"
+#include "framework/utils/BFZXPManager.h"
 #include "game/content/ContentManager.h"
 #include "game/flow/GameManager.h"
 #include "game/progression/CurrencyManager.h"
@@ -50,6 +51,7 @@ void BuildStartScene() {
     for (const auto& currency : currencies)
         wallet.currenciesAndGUIs.push_back({currency, nullptr});
     GameObject::Create("PartUnlockManager").AddComponent<Orvo::Game::PartUnlockManager>();
+    GameObject::Create("BFZXPManager").AddComponent<BFZXPManager>();
     GameObject::Create("Core").AddComponent<Core>();
 }
 

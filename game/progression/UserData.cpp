@@ -190,10 +190,21 @@ void UserData::OnApplicationPause(bool paused) {
     OnFocus(!paused);
 }
 
+void UserData::OnEnable() {
+    SaveableBehaviour::OnEnable();
+    pauseSave = SaveManager::OnPauseSave.Subscribe([this] { OnFocus(false); });
+}
+
+void UserData::OnDisable() {
+    pauseSave.Reset();
+    SaveableBehaviour::OnDisable();
+}
+
 void UserData::OnFocus(bool focused) {
-    engine::DateTime now = engine::DateTime::Now();
-    if (focused && (now - lastActivity).TotalMinutes() >= kMinutesBetweenSessions) ++sessionCount;
-    lastActivity = now;
+    engine::DateTime now = engine::DateTime::UtcNow();
+    double minutesAway = (now - lastActivity.ToUniversalTime()).TotalMinutes();
+    if (focused && minutesAway >= kMinutesBetweenSessions) ++sessionCount;
+    lastActivity = now.ToLocalTime();
 }
 
 // Settings, consent and developer flags.

@@ -48,8 +48,12 @@ public:
     std::unique_ptr<SaveableBehaviour> NewOfSameClass() const override;
     void OnFirstLoad() override;
     void OnLoadComplete() override;
-    // A pause or resume runs the session count's focus handler with focused = !paused.
+    // A pause or resume runs the session count's focus handler with focused = !paused. A
+    // pause is stamped before the save manager's pause save, so that save holds it. Time away
+    // is measured between UTC instants (a daylight-saving change neither adds nor hides one).
     void OnApplicationPause(bool paused) override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     // Start-up.
     bool IsDataLoaded() const { return isDataLoaded; }
@@ -193,6 +197,7 @@ private:
     int cumulativeDaysPlayed = 0;
     engine::DateTime lastLogin;
     engine::DateTime lastActivity;
+    engine::Subscription pauseSave;
     int sessionCount = 0;
     bool hasRatedGame = false;
     bool hasProvidedConsent = false;

@@ -79,7 +79,7 @@ TEST(UserDataStartUp, FirstStartCreatesTheRecordAndAnnouncesItThreeTimes) {
 
     SaveManager::Instance()->Save();
     EXPECT_EQ(ProgressionScene::Stored(),
-              engine::Json({{"SaveMetaData", "{}"}, {"UserData", kFirstStartRecord}}).dump());
+              engine::Json({{"UserData", kFirstStartRecord}, {"SaveMetaData", "{}"}}).dump());
 }
 
 TEST(UserDataStartUp, SavedRecordRoundTripsByteForByte) {
