@@ -28,7 +28,9 @@
 namespace {
 
 void Say(const RunOptions& options, const std::string& line) {
-    if (!options.quiet) std::printf("[saber] %s\n", line.c_str());
+    if (options.quiet) return;
+    std::printf("[saber] %s\n", line.c_str());
+    std::fflush(stdout);  // a reader of a pipe sees each line as it happens
 }
 
 void ConfigureApplication(const RunOptions& options) {

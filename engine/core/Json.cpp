@@ -1,6 +1,5 @@
 #include "engine/core/Json.h"
 
-#include <cmath>
 #include <unordered_map>
 
 namespace engine {
@@ -59,10 +58,8 @@ public:
     bool boolean(bool v) { return Place(Json(v)); }
     bool number_integer(Json::number_integer_t v) { return Place(Json(v)); }
     bool number_unsigned(Json::number_unsigned_t v) { return Place(Json(v)); }
-    bool number_float(Json::number_float_t v, const std::string& text) {
-        if (!std::isfinite(v)) return Fail("the number " + text + " is out of range");
-        return Place(Json(v));
-    }
+    // The parser itself refuses numbers a double cannot hold.
+    bool number_float(Json::number_float_t v, const std::string&) { return Place(Json(v)); }
     bool string(std::string& v) { return Place(Json(std::move(v))); }
     bool binary(Json::binary_t&) { return Fail("binary values are not JSON"); }
     bool start_object(std::size_t) { return Open(Json::object()); }

@@ -54,7 +54,11 @@ TEST(StartScene, CreatesThePlayerRecordAndLoadsItAgain) {
     int sessions = 0;
     std::string first = RunStartScene("", sessions);
     EXPECT_EQ(sessions, 1);
-    ASSERT_NE(first.find("\"UserData\""), std::string::npos);
+    std::vector<std::string> records;
+    engine::Json document = engine::Json::parse(first);
+    for (auto& [uuid, record] : document.items())
+        records.push_back(uuid);
+    EXPECT_EQ(records, (std::vector<std::string>{"UserData", "BFZXPManager", "SaveMetaData"}));
     int sessionsAgain = 0;
     std::string second = RunStartScene(first, sessionsAgain);
     EXPECT_EQ(sessionsAgain, 1);  // within thirty minutes: the same session

@@ -236,3 +236,40 @@ TEST(UserDataStartUp, SessionCountsResumesAfterThirtyMinutes) {
         EXPECT_EQ(changes.count, 0);
     }
 }
+
+TEST(UserDataStartUp, PauseSaveHoldsThePausesLastActivity) {
+    World world;
+    ProgressionScene scene(world);
+    ProgressionScene::StoreRecord(kPlayedRecord);
+    scene.Start();
+    const DateTime pause{2025, 3, 14, 16, 45, 0, 125, DateTimeKind::Local};
+    DateTime::SetClockForTests(pause);
+    world.engine().SendApplicationPause(true);
+    EXPECT_EQ(engine::Json::parse(ProgressionScene::StoredRecord()).at("lastActivity"),
+              pause.ToIsoString());
+}
+
+TEST(UserDataStartUp, TimeAwayIsMeasuredBetweenUtcInstantsAcrossDaylightSaving) {
+    ScopedTimeZone zone("CET-1CEST,M3.5.0,M10.5.0/3");
+    struct Case {
+        const char* lastActivity;
+        DateTime resumeUtc;
+        int sessions;
+    } cases[] = {
+        // 25 minutes away although the clock moved forward an hour.
+        {"2025-03-30T01:50:00+01:00", DateTime(2025, 3, 30, 1, 15, 0, DateTimeKind::Utc), 7},
+        // 35 minutes away although the clock moved back an hour.
+        {"2025-10-26T02:40:00+02:00", DateTime(2025, 10, 26, 1, 15, 0, DateTimeKind::Utc), 8},
+    };
+    for (const Case& c : cases) {
+        World world;
+        ProgressionScene scene(world);
+        engine::Json record = engine::Json::parse(kPlayedRecord);
+        record["lastActivity"] = c.lastActivity;
+        ProgressionScene::StoreRecord(record.dump());
+        scene.Start();
+        DateTime::SetClockForTests(c.resumeUtc);
+        world.engine().SendApplicationPause(false);
+        EXPECT_EQ(scene.userData->SessionCount(), c.sessions) << c.lastActivity;
+    }
+}
