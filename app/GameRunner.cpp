@@ -50,16 +50,11 @@ void ConfigureApplication(const RunOptions& options) {
                                         : std::optional(LogLevel::Warning)});
 }
 
-// Loads the start scene, whose logging manager wakes first. From then on the logger's trace
-// output is the terminal's copy of every engine message, so the engine's own echo (which
-// covers the time before) stops; it stays on when no logger came up.
+// Loads the start scene, whose logging manager wakes first; the scene hands the terminal copy
+// of the log from the engine's echo to the logger's trace.
 void LoadStartScene(engine::Engine& engine) {
-    using engine::Debug;
-    Debug::Echo echo = Debug::GetEcho();
-    Debug::SetEcho(Debug::Echo::Off);
     engine::SceneManager::LoadScene(Scenes::kStartScene);
     engine.ApplyPendingSceneLoads();
-    if (!Brightforge::Logging::LoggingManager::Logger()) Debug::SetEcho(echo);
 }
 
 std::string RunLogsFolder() {

@@ -1,8 +1,10 @@
 #include "assets/scenes/Scenes.h"
 
 #include "diagnostics/logging/LoggingManager.h"
+#include "diagnostics/logging/StructuredLogger.h"
 #include "engine/audio/AudioMiddleware.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "framework/audio/SoundManager.h"
 #include "framework/save/SaveManager.h"
@@ -19,16 +21,44 @@
 namespace Scenes {
 namespace {
 
+// Wakes right after the logging manager, so what it reads is logged to the run's files: the
+// audio configuration (in place before the sound manager wakes) and the currencies, which the
+// player record and the wallet hold before they wake. From here on the logger's trace is the
+// terminal's copy of every message, so the engine's own echo stops when the logger traces.
+class StartSceneSetup : public engine::Behaviour {
+public:
+    static constexpr int kExecutionOrder =
+        Brightforge::Logging::LoggingManager::kExecutionOrder + 1;
+    int ExecutionOrder() const override { return kExecutionOrder; }
+
+    void Awake() override {
+        if (Brightforge::Logging::LoggingManager::Logger() &&
+            Brightforge::Logging::StructuredLogger::GetTraceSettings().minimum)
+            engine::Debug::SetEcho(engine::Debug::Echo::Off);
+        engine::AudioMiddleware::Get().LoadConfiguration();
+        std::vector<std::shared_ptr<Orvo::Game::Saber::Currency>> currencies;
+        if (auto* assets = content ? content->CurrencyAssets() : nullptr)
+            currencies = assets->All();
+        if (auto* record = userData.Get()) record->allCurrencies = currencies;
+        if (auto* purse = wallet.Get())
+            for (const auto& currency : currencies)
+                purse->currenciesAndGUIs.push_back({currency, nullptr});
+    }
+
+    engine::Ref<Orvo::Game::ContentManager> content;
+    engine::Ref<Orvo::Data::UserData> userData;
+    engine::Ref<Orvo::Game::CurrencyManager> wallet;
+};
+
 // The managers of the whole run, in the order they must wake: the logging manager first, so
 // the run's log files hold every later message; the save manager before every saved
-// component; the dispatcher before anything queues on it. The audio configuration is in
-// place before the sound manager wakes. The content manager comes before the player record,
-// which waits for it; the record's currency list and the wallet's entries are the content
-// manager's own currency objects.
+// component; the dispatcher before anything queues on it. The content manager comes before
+// the player record, which waits for it; the record's currency list and the wallet's entries
+// are the content manager's own currency objects.
 void BuildStartScene() {
     using engine::GameObject;
     GameObject::Create("LoggingManager").AddComponent<Brightforge::Logging::LoggingManager>();
-    engine::AudioMiddleware::Get().LoadConfiguration();
+    auto& setup = GameObject::Create("StartSceneSetup").AddComponent<StartSceneSetup>();
     GameObject& save = GameObject::Create("SaveManager");
     save.AddComponent<SaveManager>().isDebugging = true;
     save.AddComponent<SaveMetaData>();
@@ -36,20 +66,16 @@ void BuildStartScene() {
         .AddComponent<Brightforge::Utils::MainThreadDispatcher>();
     GameObject::Create("SoundManager").AddComponent<Brightforge::Audio::SoundManager>();
 
-    auto& content = GameObject::Create("ContentManager").AddComponent<Orvo::Game::ContentManager>();
-    std::vector<std::shared_ptr<Orvo::Game::Saber::Currency>> currencies;
-    if (auto* assets = content.CurrencyAssets()) currencies = assets->All();
-
+    setup.content =
+        &GameObject::Create("ContentManager").AddComponent<Orvo::Game::ContentManager>();
     GameObject& game = GameObject::Create("GameManager");
     auto& gameManager = game.AddComponent<Orvo::Game::GameManager>();
     auto& userData = game.AddComponent<Orvo::Data::UserData>();
-    userData.allCurrencies = currencies;
+    setup.userData = &userData;
     gameManager.userData = &userData;
 
-    auto& wallet =
-        GameObject::Create("CurrencyManager").AddComponent<Orvo::Game::CurrencyManager>();
-    for (const auto& currency : currencies)
-        wallet.currenciesAndGUIs.push_back({currency, nullptr});
+    setup.wallet =
+        &GameObject::Create("CurrencyManager").AddComponent<Orvo::Game::CurrencyManager>();
     GameObject::Create("PartUnlockManager").AddComponent<Orvo::Game::PartUnlockManager>();
     GameObject::Create("BFZXPManager").AddComponent<BFZXPManager>();
     GameObject::Create("Core").AddComponent<Core>();
