@@ -38,9 +38,11 @@ constexpr const char* kPlayedRecord =
     R"("unlockedPartIDs":["A"],"bonusUnlockProgress":0.35,"equippedSaberIndex":2,)"
     R"("saberInventory":[{"guid":"0f8fad5b-d9cb-469f-a165-70867728950e","partIDs":["p0","A"]},)"
     R"(null,{"guid":"7c9e6679-7425-40de-944b-e07fc1f90ae7","partIDs":[]}],)"
-    R"("powerSaveDataList":[{"id":"push","charges":0,"unlocked":true}],)"
+    R"("powerSaveDataList":[{"id":"push","charges":0,"unlocked":true},)"
+    R"({"id":"toss","charges":2,"unlocked":false}],)"
     R"("equippedPowerID":"push","tutorialProgress":5,"claimedRankDataIndices":[0,2],)"
-    R"("currencySaveData":[{"Amount":730,"currencyID":"credits"}],"languageIndex":3,)"
+    R"("currencySaveData":[{"Amount":730,"currencyID":"credits"},)"
+    R"({"Amount":0,"currencyID":"gems"}],"languageIndex":3,)"
     R"("debugLevelProgress":true})";
 
 std::string WithField(const std::string& field, const std::string& value) {
@@ -168,22 +170,31 @@ TEST(UserDataStartUp, SaberInventoryIsPaddedAndAllZeroRecordsFreed) {
     }
 }
 
-TEST(UserDataStartUp, StartingRecordsOnlyForMissingOrEmptyLists) {
+TEST(UserDataStartUp, SavedRecordIsReconciledWithTheContent) {
     struct Case {
         std::string field;
         std::string saved;
         std::string expected;
+        int warnings;
     } cases[] = {
         {"currencySaveData", "[]",
-         R"([{"Amount":100,"currencyID":"credits"},{"Amount":0,"currencyID":"gems"}])"},
+         R"([{"Amount":100,"currencyID":"credits"},{"Amount":0,"currencyID":"gems"}])", 0},
         {"currencySaveData", "null",
-         R"([{"Amount":100,"currencyID":"credits"},{"Amount":0,"currencyID":"gems"}])"},
+         R"([{"Amount":100,"currencyID":"credits"},{"Amount":0,"currencyID":"gems"}])", 0},
         {"currencySaveData", R"([{"Amount":5,"currencyID":"gems"}])",
-         R"([{"Amount":5,"currencyID":"gems"}])"},
+         R"([{"Amount":5,"currencyID":"gems"},{"Amount":100,"currencyID":"credits"}])", 0},
+        {"currencySaveData",
+         R"([{"Amount":-5,"currencyID":"gems"},{"Amount":5000,"currencyID":"credits"},)"
+         R"({"Amount":1,"currencyID":"gone"}])",
+         R"([{"Amount":0,"currencyID":"gems"},{"Amount":1000,"currencyID":"credits"},)"
+         R"({"Amount":1,"currencyID":"gone"}])",
+         2},
         {"powerSaveDataList", "null",
-         R"([{"id":"push","charges":3,"unlocked":true},{"id":"toss","charges":2,"unlocked":false}])"},
-        {"powerSaveDataList", R"([{"id":"toss","charges":9,"unlocked":true}])",
-         R"([{"id":"toss","charges":9,"unlocked":true}])"},
+         R"([{"id":"push","charges":3,"unlocked":true},{"id":"toss","charges":2,"unlocked":false}])",
+         0},
+        {"powerSaveDataList", R"([{"id":"toss","charges":-9,"unlocked":true}])",
+         R"([{"id":"toss","charges":0,"unlocked":true},{"id":"push","charges":3,"unlocked":true}])",
+         1},
     };
     for (const Case& c : cases) {
         World world;
@@ -193,7 +204,19 @@ TEST(UserDataStartUp, StartingRecordsOnlyForMissingOrEmptyLists) {
         SaveManager::Instance()->Save();
         EXPECT_EQ(engine::Json::parse(ProgressionScene::StoredRecord())[c.field].dump(), c.expected)
             << c.field << " saved as " << c.saved;
+        EXPECT_EQ(world.CountLogs(LogType::Warning, "UserData: the saved"), c.warnings) << c.saved;
+        while (world.ExpectLog(LogType::Warning, "UserData: the saved")) {
+        }
     }
+}
+
+TEST(UserDataStartUp, UnlockedPartCountCountsOnlyPartsThatExistAndAreNotDefault) {
+    World world;
+    ProgressionScene scene(world);
+    ProgressionScene::StoreRecord(WithField("unlockedPartIDs", R"(["A","gone","p0","A","C"])"));
+    scene.Start();
+    // "A" and "C", plus the one DEFAULT part.
+    EXPECT_EQ(scene.userData->TotalPartsUnlocked(), 3);
 }
 
 TEST(UserDataStartUp, SoundSettingsReachTheSoundManagerWhenItWakes) {
