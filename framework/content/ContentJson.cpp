@@ -64,6 +64,14 @@ bool LibraryReader::Keep(const engine::JsonReader& element, std::string_view ite
             name = " \"" + element[key].value().get<std::string>() + "\"";
             break;
         }
+    if (allOrNothing_) {
+        failed_ = true;
+        engine::Debug::LogError(element.file() + ": " + element.path() + ": the " +
+                                std::string(itemKind) + name +
+                                " has a fault, so the library cannot be loaded (none of its "
+                                "items may be left out)");
+        return false;
+    }
     engine::Debug::LogError(element.file() + ": " + element.path() + ": the " +
                             std::string(itemKind) + name + " is left out of the library");
     return false;

@@ -27,6 +27,9 @@ public:
     // Marks the library unreadable for a fault already reported elsewhere (a library it
     // refers to could not be loaded). Items are then no longer reported one by one.
     void Fail() { failed_ = true; }
+    // A fault in any item makes the whole library unreadable, with one error naming the item
+    // (for a library whose saved uses index every item, so none may be left out).
+    void AllOrNothing() { allOrNothing_ = true; }
 
     // Reads the record under `key` with `read(recordReader, record)`. A missing record keeps
     // the construction values.
@@ -78,6 +81,7 @@ private:
     engine::JsonReader root_;
     int itemErrors_ = 0;
     bool failed_ = false;
+    bool allOrNothing_ = false;
 };
 
 // The "id" of an item: a non-empty string, required.
