@@ -45,7 +45,8 @@ TEST(ContentLoading, PartsAreReadWithTheirKindAndSharedCurrency) {
     ContentFolder folder(world.dataPath() / "assets");
     folder.Write("CurrencyAssets", kCurrencies);
     folder.Write("PartsLibrary", R"({
-        "constants": {"buildOrder": ["CRYSTAL", "GRIP"], "rareColour": "#FF0000"},
+        "constants": {"buildOrder": ["CRYSTAL", "GRIP", "EMITTER", "POMMEL", "SWITCH"],
+                      "rareColour": "#FF0000"},
         "boxTemplate": "Box", "pommels": [], "switches": [], "emitters": [],
         "grip": [{"id": "grip_a", "name": "A", "rarity": "Rare", "unlockType": "GIVEN",
                   "requiredLevelProgress": 4, "partTemplate": "Part_Grip_A",
@@ -57,7 +58,9 @@ TEST(ContentLoading, PartsAreReadWithTheirKindAndSharedCurrency) {
                       "crystalSpriteColor": "#00FF00"}]})");
     auto parts = Load<PartsLibrary>();
     ASSERT_TRUE(parts);
-    EXPECT_EQ(parts->Constants().buildOrder, (std::vector{PartType::CRYSTAL, PartType::GRIP}));
+    EXPECT_EQ(parts->Constants().buildOrder,
+              (std::vector{PartType::CRYSTAL, PartType::GRIP, PartType::EMITTER, PartType::POMMEL,
+                           PartType::SWITCH}));
     EXPECT_EQ(parts->Constants().rareColour, engine::Color::red());
     EXPECT_EQ(parts->BoxTemplate(), "Box");
     const PartData& grip = *parts->Grips().at(0);
