@@ -343,3 +343,19 @@ TEST(ContentLoading, APlanetOrLevelWithAFaultFailsThePlanetLibrary) {
     for (const auto& entry : world.Logs())
         if (!entry.expected) ADD_FAILURE() << "unexpected " << entry.message;
 }
+
+TEST(ContentLoading, ALaterItemWithAnIdAlreadyUsedIsLeftOut) {
+    World world;
+    ContentFolder folder(world.dataPath() / "assets");
+    RegisterTestPowerKinds({"ForcePush", "SaberThrow"});
+    folder.Write("PowerLibrary", R"({"content": [
+        {"kind": "ForcePush", "id": "p", "powerName": "First"},
+        {"kind": "SaberThrow", "id": "p", "powerName": "Second"}]})");
+    auto powers = Load<PowerLibrary>();
+    ASSERT_TRUE(powers);
+    ASSERT_EQ(powers->Content().size(), 1u);
+    EXPECT_EQ(powers->Content()[0]->Name(), "First");
+    EXPECT_TRUE(world.ExpectLog(
+        LogType::Error, "$.content[1].id: expected an id no other power of the library has"));
+    EXPECT_TRUE(world.ExpectLog(LogType::Error, "$.content[1]: the power \"p\" is left out"));
+}
