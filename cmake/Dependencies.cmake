@@ -18,3 +18,7 @@ find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation recast REQU
 add_library(recast_detour INTERFACE)
 target_link_libraries(recast_detour INTERFACE ${DETOUR_LIB} ${RECAST_LIB})
 target_include_directories(recast_detour SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
+# The fuzz harnesses need clang's libFuzzer and sanitizer runtimes (clang-16, libclang-rt-16-dev).
+if(BF_FUZZ AND NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  message(FATAL_ERROR "BF_FUZZ needs clang: configure with -DCMAKE_CXX_COMPILER=clang++-16")
+endif()
