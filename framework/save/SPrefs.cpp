@@ -127,16 +127,16 @@ std::string SPrefs::GetString(std::string_view key, std::string_view defaultValu
 
 SPrefs::StringEntry SPrefs::TryGetString(std::string_view key) {
     using State = StringEntry::State;
-    if (!Configured()) return {State::Failed, {}, "the cipher key or salt settings are unusable"};
+    if (!Configured()) return {State::Failed, {}, "the cipher key or salt settings are unusable", {}};
     std::string hashed;
     try {
         hashed = Cryptor::Hash(Salted(STRING_SALT(), key));
     } catch (const std::exception& e) {
-        return {State::Failed, {}, e.what()};
+        return {State::Failed, {}, e.what(), {}};
     }
     auto read = engine::PlayerPrefs::ReadString(hashed);
     if (read.state == engine::PlayerPrefs::StringRead::State::Failed)
-        return {State::Failed, {}, std::move(read.error)};
+        return {State::Failed, {}, std::move(read.error), {}};
     if (read.state == engine::PlayerPrefs::StringRead::State::Missing) return {};
     try {
         return {State::Deciphered, Cryptor::Decrypt(read.text), {}, read.text};
