@@ -8,6 +8,8 @@
 #include <string>
 
 #include "app/StandInPowers.h"
+#include "app/StartUpSaber.h"
+#include "app/ViewRunner.h"
 #include "assets/scenes/Scenes.h"
 #include "diagnostics/logging/LoggingManager.h"
 #include "diagnostics/logging/StructuredLogger.h"
@@ -153,10 +155,14 @@ int RunGame(const RunOptions& options) {
         savedAtQuit = savedAtQuit || engine::Application::IsQuitRequested();
     });
     ConfigureApplication(options);
-    Say(options, "data folder: " + engine::Application::persistentDataPath());
     Scenes::RegisterAll();
     RegisterStandInPowerKinds();
     engine::Engine engine;
+    ViewRunner view(options.view, options.frameTime);
+    Say(options, view.Describe());
+    view.ReportErrors();
+    if (!view.ready()) return 3;
+    Say(options, "data folder: " + engine::Application::persistentDataPath());
     LoadStartScene(engine);
     if (std::filesystem::is_directory(RunLogsFolder()))
         Say(options, "logs: " + RunLogsFolder());
@@ -175,19 +181,31 @@ int RunGame(const RunOptions& options) {
     // The platform reports a resume when the application comes to the front at launch.
     engine.SendApplicationPause(false);
 
-    int frames = FramesToRun(options);
+    int frames = view.FramesToRun(FramesToRun(options));
     bool described = false;
-    for (int i = 0; i < frames && !engine.HasQuit() && !engine::StopSignal::Requested(); ++i) {
+    std::optional<StartUpSaber> saber;
+    bool saberDescribed = false;
+    for (int i = 0;
+         i < frames && !engine.HasQuit() && !engine::StopSignal::Requested() && view.BeforeFrame();
+         ++i) {
         engine.Step(options.frameTime);
+        view.AfterFrame();
+        if (saber && !saberDescribed) {
+            Say(options, DescribeSaber(*saber));  // a frame after the ignition
+            saberDescribed = true;
+        }
         if (!described && PlayerRecordReady()) {
             for (const std::string& line : DescribePlayerRecord(*PlayerRecord()))
                 Say(options, line);
             described = true;
+            saber = BuildStartUpSaber();
         }
     }
     Say(options, "ran " + std::to_string(engine::Time::frameCount()) + " frames (" +
                      std::to_string(engine::Time::unscaledTime()) + " s)");
     if (engine::StopSignal::Requested())
         Say(options, "stopping on signal " + std::to_string(engine::StopSignal::Number()));
-    return Quit(options, engine, savedAtQuit);
+    const bool shown = view.Finish();
+    int status = Quit(options, engine, savedAtQuit);
+    return status != 0 ? status : (shown ? 0 : 3);
 }

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "app/ViewOptions.h"
+
 // How one run of the game is driven (set from the command line).
 struct RunOptions {
     int frames = 600;
@@ -14,4 +16,5 @@ struct RunOptions {
     std::optional<unsigned> seed;
     bool verbose = false;
     bool quiet = false;
+    ViewOptions view;
 };

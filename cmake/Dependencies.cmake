@@ -18,6 +18,13 @@ find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation recast REQU
 add_library(recast_detour INTERFACE)
 target_link_libraries(recast_detour INTERFACE ${DETOUR_LIB} ${RECAST_LIB})
 target_include_directories(recast_detour SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
+# The view: window and input (SDL2), GL 3.3 core and offscreen EGL contexts (libepoxy on Mesa),
+# glyphs (FreeType), screenshots (libpng).
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
+pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
+pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
+find_file(BF_DEJAVU_SANS DejaVuSans.ttf PATHS /usr/share/fonts/truetype/dejavu REQUIRED)
 # The fuzz harnesses need clang's libFuzzer and sanitizer runtimes (clang-16, libclang-rt-16-dev).
 if(BF_FUZZ AND NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   message(FATAL_ERROR "BF_FUZZ needs clang: configure with -DCMAKE_CXX_COMPILER=clang++-16")

@@ -1,12 +1,17 @@
 #include "assets/scenes/Scenes.h"
 
+#include "assets/templates/SaberTemplates.h"
+
 #include "diagnostics/logging/LoggingManager.h"
 #include "diagnostics/logging/StructuredLogger.h"
 #include "engine/audio/AudioMiddleware.h"
+#include "engine/config/Settings.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "framework/audio/SoundManager.h"
+#include "framework/controllers/InputManager.h"
 #include "framework/save/SaveManager.h"
 #include "framework/save/SaveMetaData.h"
 #include "framework/singletons/Core.h"
@@ -17,6 +22,11 @@
 #include "game/progression/CurrencyManager.h"
 #include "game/progression/PartUnlockManager.h"
 #include "game/progression/UserData.h"
+#include "services/ads/AdsManager.h"
+#include "services/ads/MediationAdMediator.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/analytics/AttributionManager.h"
+#include "services/haptics/HapticsManager.h"
 
 namespace Scenes {
 namespace {
@@ -50,11 +60,61 @@ public:
     engine::Ref<Orvo::Game::CurrencyManager> wallet;
 };
 
+using engine::Settings;
+
+// The platform named by the setting "platform" ("Android" or "IPhonePlayer"); any other
+// value, or none, leaves the platform as it is.
+void ApplyPlatformSetting() {
+    const std::string platform = Settings::Get("platform");
+    if (platform == "Android") engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+    if (platform == "IPhonePlayer")
+        engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
+}
+
+// The mediation SDK's key set, from the settings "adsKeySet.<field>".
+Orvo::Ads::AdSdkKeySet KeySetFromSettings() {
+    auto get = [](std::string_view field) {
+        return Settings::Get(std::string("adsKeySet.").append(field));
+    };
+    Orvo::Ads::AdSdkKeySet set;
+    set.id = get("id");
+    set.sdkKey = get("sdkKey");
+    set.androidInterstitialId = get("androidInterstitialId");
+    set.androidRewardedId = get("androidRewardedId");
+    set.androidBannerId = get("androidBannerId");
+    set.iosInterstitialId = get("iosInterstitialId");
+    set.iosRewardedId = get("iosRewardedId");
+    set.iosBannerId = get("iosBannerId");
+    return set;
+}
+
+// The ads manager with its mediator, and the analytics, attribution and haptics managers.
+// Keys and ids are settings.
+void BuildServices() {
+    using engine::GameObject;
+    ApplyPlatformSetting();
+    GameObject& ads = GameObject::Create("AdsManager");
+    auto& mediator = ads.AddComponent<Orvo::Ads::MediationAdMediator>();
+    mediator.keySets.push_back(KeySetFromSettings());
+    mediator.keySetId = Settings::Get("adsKeySetId");
+    ads.AddComponent<Orvo::Ads::AdsManager>().adMediator = &mediator;
+
+    GameObject::Create("AnalyticsManager").AddComponent<Orvo::CustomAnalytics::AnalyticsManager>();
+    auto& attribution = GameObject::Create("AttributionManager")
+                            .AddComponent<Orvo::CustomAnalytics::AttributionManager>();
+    attribution.attributionDevKey = Settings::Get("attributionDevKey");
+    attribution.appleAppId = Settings::Get("appleAppId");
+    attribution.googlePlayPublicKey = Settings::Get("googlePlayPublicKey");
+    GameObject::Create("HapticsManager").AddComponent<Orvo::Game::HapticsManager>();
+}
+
 // The managers of the whole run, in the order they must wake: the logging manager first, so
 // the run's log files hold every later message; the save manager before every saved
 // component; the dispatcher before anything queues on it. The content manager comes before
 // the player record, which waits for it; the record's currency list and the wallet's entries
-// are the content manager's own currency objects.
+// are the content manager's own currency objects. The services come last: the ads manager
+// starts the mediation SDK when it wakes, and its report reaches the player record in a later
+// frame.
 void BuildStartScene() {
     using engine::GameObject;
     GameObject::Create("LoggingManager").AddComponent<Brightforge::Logging::LoggingManager>();
@@ -65,6 +125,7 @@ void BuildStartScene() {
     GameObject::Create("MainThreadDispatcher")
         .AddComponent<Brightforge::Utils::MainThreadDispatcher>();
     GameObject::Create("SoundManager").AddComponent<Brightforge::Audio::SoundManager>();
+    GameObject::Create("InputManager").AddComponent<Orvo::Input::InputManager>();
 
     setup.content =
         &GameObject::Create("ContentManager").AddComponent<Orvo::Game::ContentManager>();
@@ -79,12 +140,14 @@ void BuildStartScene() {
     GameObject::Create("PartUnlockManager").AddComponent<Orvo::Game::PartUnlockManager>();
     GameObject::Create("BFZXPManager").AddComponent<BFZXPManager>();
     GameObject::Create("Core").AddComponent<Core>();
+    BuildServices();
 }
 
 }  // namespace
 
 void RegisterAll() {
     engine::SceneManager::Register(kStartScene, BuildStartScene);
+    SaberTemplates::RegisterAll();
 }
 
 }  // namespace Scenes

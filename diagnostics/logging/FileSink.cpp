@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <system_error>
@@ -43,8 +44,14 @@ void FileSink::Emit(const LogEvent& event) {
     }
     std::size_t written = 0;
     std::error_code error = WriteAll(fd_.Get(), line, written);
-    size_ += written;
-    if (error) throw std::system_error(error, "Cannot write log file " + path_.string());
+    if (!error) {
+        size_ += written;
+        return;
+    }
+    // A write cut short (a full disk) takes its part back, so the file never holds half an
+    // entry; only when that fails too is the part counted.
+    if (written > 0 && ::ftruncate(fd_.Get(), static_cast<off_t>(size_)) != 0) size_ += written;
+    throw std::system_error(error, "Cannot write log file " + path_.string());
 }
 
 std::uint64_t FileSink::Size() const {

@@ -26,7 +26,9 @@ struct FileSinkOptions {
 // Appends UTF-8 lines to one file, unbuffered: each event reaches the file (one write call
 // in the usual case) before `Emit` returns. The file is locked for the sink's lifetime, so
 // no other process (nor a second sink in this one) can write it. The first event that would
-// take the file past its size limit, and every event after it, is dropped.
+// take the file past its size limit, and every event after it, is dropped. A write that fails
+// part-way (a full disk) is cut back to the size before the event and `Emit` throws; later
+// events are tried again.
 class FileSink : public LogSink {
 public:
     // Opens the file for appending, creating it if needed (its folder must exist). Throws

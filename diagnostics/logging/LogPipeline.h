@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -15,14 +16,24 @@
 namespace Brightforge::Logging {
 
 using LogClock = std::function<Timestamp()>;
+// Receives the text of a failure inside the pipeline (a sink or enricher that threw). It must
+// not log through the pipeline.
+using FailureReport = std::function<void(std::string_view)>;
 
 // Turns log calls into events and fans them out to its sinks. Built once by
 // `LogPipeline::Builder` and immutable afterwards, so it may be used from any thread. No
 // lock of the pipeline is held while a sink or enricher runs.
 class LogPipeline {
+    // Set once a step's first failure has been reported.
+    using Reported = std::unique_ptr<std::atomic<bool>>;
     struct Route {
         std::unique_ptr<LogSink> sink;
         LogLevel minimum;
+        Reported reported = std::make_unique<std::atomic<bool>>(false);
+    };
+    struct Enrichment {
+        std::unique_ptr<LogEnricher> enricher;
+        Reported reported = std::make_unique<std::atomic<bool>>(false);
     };
     struct Key {
         explicit Key() = default;
@@ -38,12 +49,16 @@ public:
         Builder& Enrich(std::unique_ptr<LogEnricher> enricher);
         // The sink receives the events at or above both `minimum` and the pipeline's level.
         Builder& WriteTo(std::unique_ptr<LogSink> sink, LogLevel minimum = LogLevel::Verbose);
+        // Where failures go (default: standard error); each sink's and enricher's first
+        // failure is reported, later ones are not.
+        Builder& ReportFailuresTo(FailureReport report);
         std::unique_ptr<LogPipeline> Build();
 
     private:
         LogLevel minimum_ = LogLevel::Information;
         LogClock clock_ = LocalNow;
-        std::vector<std::unique_ptr<LogEnricher>> enrichers_;
+        FailureReport report_;
+        std::vector<Enrichment> enrichers_;
         std::vector<Route> routes_;
     };
 
@@ -52,7 +67,7 @@ public:
     bool IsEnabled(LogLevel level) const { return level >= minimum_; }
     LogLevel MinimumLevel() const { return minimum_; }
 
-    // Never throws: a failing sink is reported on standard error and the others still run.
+    // Never throws: a failing sink is reported (once per sink) and the others still run.
     void Write(LogLevel level, std::string_view messageTemplate,
                std::span<const LogValue> values = {},
                std::optional<std::string> exception = std::nullopt) const noexcept;
@@ -92,9 +107,15 @@ private:
 
     void Dispatch(LogEvent& event) const;
 
+    // Runs `step`, reporting its first failure through `reported`.
+    template <typename F>
+    void Guarded(F&& step, std::atomic<bool>& reported) const noexcept;
+
     LogLevel minimum_ = LogLevel::Information;
     LogClock clock_;
-    std::vector<std::unique_ptr<LogEnricher>> enrichers_;
+    FailureReport report_;
+    Reported writeReported_ = std::make_unique<std::atomic<bool>>(false);
+    std::vector<Enrichment> enrichers_;
     std::vector<Route> routes_;
 };
 

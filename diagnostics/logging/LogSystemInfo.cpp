@@ -77,6 +77,11 @@ std::string BuildFixedTemplate() {
     return t;
 }
 
+// Enumerations are written by name, without quotes.
+LogValue Name(const std::string& name) {
+    return LogName{name};
+}
+
 LogValue Names(const std::vector<std::string>& names) {
     LogValue::Sequence items(names.begin(), names.end());
     return items;
@@ -106,13 +111,13 @@ std::string LogSystemInfo::Template(std::size_t resolutionCount) {
 std::vector<LogValue> LogSystemInfo::Values(const SystemFacts& f) {
     const QualityFacts& q = f.quality;
     std::vector<LogValue> values{f.dataPath,
-                                 f.internetReachability,
+                                 Name(f.internetReachability),
                                  f.persistentDataPath,
-                                 f.platform,
+                                 Name(f.platform),
                                  f.engineVersion,
                                  f.deviceModel,
                                  f.deviceName,
-                                 f.deviceType,
+                                 Name(f.deviceType),
                                  f.deviceUniqueIdentifier,
                                  f.graphicsDeviceID,
                                  f.graphicsDeviceName,
@@ -121,7 +126,7 @@ std::vector<LogValue> LogSystemInfo::Values(const SystemFacts& f) {
                                  f.graphicsDeviceVersion,
                                  f.graphicsMemorySize,
                                  f.graphicsShaderLevel,
-                                 f.npotSupport,
+                                 Name(f.npotSupport),
                                  f.operatingSystem,
                                  f.processorCount,
                                  f.processorType,
@@ -137,11 +142,11 @@ std::vector<LogValue> LogSystemInfo::Values(const SystemFacts& f) {
                                  f.systemMemorySize,
                                  q.levelName + " (" + std::to_string(q.level) + ")",
                                  Names(q.levelNames),
-                                 q.activeColorSpace,
-                                 q.anisotropicFiltering,
+                                 Name(q.activeColorSpace),
+                                 Name(q.anisotropicFiltering),
                                  q.antiAliasing,
-                                 q.blendWeights,
-                                 q.desiredColorSpace,
+                                 Name(q.blendWeights),
+                                 Name(q.desiredColorSpace),
                                  q.lodBias,
                                  q.masterTextureLimit,
                                  q.maximumLODLevel,
@@ -150,7 +155,7 @@ std::vector<LogValue> LogSystemInfo::Values(const SystemFacts& f) {
                                  q.pixelLightCount,
                                  q.shadowCascades,
                                  q.shadowDistance,
-                                 q.shadowProjection,
+                                 Name(q.shadowProjection),
                                  q.softVegetation,
                                  q.vSyncCount,
                                  f.screen.width,
@@ -180,7 +185,7 @@ void LogSystemInfo::CreateReportsFolder() {
         if (fs::exists(reportsPath_)) return;
         logger_.LogInfo("Creating directory {SystemReportsDirectoryPath}",
                         LogArgs(reportsPath_.string()));
-        fs::create_directories(reportsPath_);
+        fs::create_directory(reportsPath_);  // inside an existing run folder only
     } catch (...) {
         logger_.LogError(std::current_exception(), "Failed to create system reports path.");
     }

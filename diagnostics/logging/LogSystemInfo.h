@@ -31,7 +31,8 @@ public:
     // The values in placeholder order: 52 facts, then four per resolution.
     static std::vector<LogValue> Values(const SystemFacts& facts);
 
-    // Creates the reports folder when it is missing, starts the other platform's
+    // Creates the reports folder when it is missing (only inside an existing folder: a run
+    // folder that could not be made is not made here), starts the other platform's
     // diagnostics program where it applies, and logs the report.
     void Output();
 

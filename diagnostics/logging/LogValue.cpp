@@ -88,6 +88,7 @@ void AppendText(const LogValue& value, bool literal, std::string& out) {
                        else
                            AppendQuoted(s, out);
                    },
+                   [&](const LogName& n) { out += n.text; },
                    [&](const LogValue::Sequence& items) { AppendSequence(items, out); },
                    [&](const LogStructure& s) { AppendStructure(s, out); },
                },
@@ -112,6 +113,7 @@ nlohmann::ordered_json LogValue::ToJson() const {
             [](std::uint64_t n) { return Json(n); },
             [](double d) { return std::isfinite(d) ? Json(d) : Json(NonFiniteName(d)); },
             [](const std::string& s) { return Json(s); },
+            [](const LogName& n) { return Json(n.text); },
             [](const Sequence& items) {
                 Json array = Json::array();
                 for (const auto& item : items)

@@ -28,14 +28,22 @@ struct LogStructure {
     friend bool operator==(const LogStructure&, const LogStructure&) = default;
 };
 
+// A scalar that reads as a bare word: an enumeration's name, a point in time. It is written
+// as its text, never in quotes (unlike a string); as JSON it is a string.
+struct LogName {
+    std::string text;
+
+    friend bool operator==(const LogName&, const LogName&) = default;
+};
+
 // A log argument or event property: null, bool, signed or unsigned integer, double,
-// string, sequence or structure. Values are plain data: a string is never parsed as a
+// string, name, sequence or structure. Values are plain data: a string is never parsed as a
 // template.
 class LogValue {
 public:
     using Sequence = std::vector<LogValue>;
     using Variant = std::variant<std::nullptr_t, bool, std::int64_t, std::uint64_t, double,
-                                 std::string, Sequence, LogStructure>;
+                                 std::string, LogName, Sequence, LogStructure>;
 
     // Defined after LogProperty: a constructor needs the variant's destructor, and so
     // LogProperty complete.
@@ -51,6 +59,7 @@ public:
     LogValue(const char* s);
     LogValue(std::string_view s);
     LogValue(std::string s);
+    LogValue(LogName n);
     LogValue(Sequence items);
     LogValue(LogStructure s);
 
@@ -99,6 +108,7 @@ inline LogValue::LogValue(double v) : value_(v) {}
 inline LogValue::LogValue(const char* s) : value_(s ? Variant(std::string(s)) : Variant(nullptr)) {}
 inline LogValue::LogValue(std::string_view s) : value_(std::string(s)) {}
 inline LogValue::LogValue(std::string s) : value_(std::move(s)) {}
+inline LogValue::LogValue(LogName n) : value_(std::move(n)) {}
 inline LogValue::LogValue(Sequence items) : value_(std::move(items)) {}
 inline LogValue::LogValue(LogStructure s) : value_(std::move(s)) {}
 
@@ -122,7 +132,7 @@ struct ValueFormat {
 };
 
 // Text forms: null, true/false, shortest round-trip numbers ("NaN", "Infinity"), strings in
-// double quotes with inner quotes as \", sequences as [a, b], structures as
+// double quotes with inner quotes as \", names bare, sequences as [a, b], structures as
 // Tag { Name: value, ... }. Never throws on content (invalid UTF-8 becomes U+FFFD in JSON).
 void RenderValue(const LogValue& value, ValueFormat format, std::string& out);
 std::string RenderValue(const LogValue& value, ValueFormat format = {});

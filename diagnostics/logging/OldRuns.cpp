@@ -15,6 +15,7 @@ bool IsRunFolderName(std::string_view name) {
 
 std::size_t DeleteOldRuns(const fs::path& logsDirectory, std::string_view currentRun,
                           fs::file_time_type now) {
+    if (fs::is_symlink(logsDirectory)) return 0;
     const fs::file_time_type cutoff = now - kOldRunAge;
     std::vector<fs::path> old;
     for (const fs::directory_entry& entry : fs::directory_iterator(logsDirectory)) {

@@ -12,7 +12,8 @@ inline constexpr std::chrono::days kOldRunAge{30};
 // A run folder's name: a GUID as 36 lower-case hexadecimal digits in groups 8-4-4-4-12.
 bool IsRunFolderName(std::string_view name);
 
-// Deletes, with their contents, the earlier runs' folders directly under `logsDirectory`:
+// Deletes, with their contents, the earlier runs' folders directly under `logsDirectory`
+// (nothing when `logsDirectory` is itself a link):
 // entries that are directories (not links to one) named as a run folder, other than
 // `currentRun`, last written at or before `now` - kOldRunAge. Links inside a deleted folder
 // are removed, never followed. Throws std::filesystem::filesystem_error at the first failure,

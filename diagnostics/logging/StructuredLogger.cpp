@@ -5,6 +5,7 @@
 
 #include "diagnostics/logging/EngineConsoleLogSink.h"
 #include "diagnostics/logging/Exceptions.h"
+#include "diagnostics/logging/FileDescriptor.h"
 #include "diagnostics/logging/FileSink.h"
 #include "diagnostics/logging/FormattedException.h"
 #include "diagnostics/logging/HttpLogSink.h"
@@ -42,13 +43,19 @@ TraceSettings& Trace() {
     return settings;
 }
 
-const FormattedException* AsFormatted(const std::exception_ptr& error) {
+// What the exception chain writes for a FormattedException, copied inside the handler.
+struct FormattedParts {
+    std::string messageTemplate;
+    std::vector<LogValue> values;
+};
+
+std::optional<FormattedParts> AsFormatted(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
     } catch (const FormattedException& formatted) {
-        return &formatted;
+        return FormattedParts{formatted.MessageTemplate(), formatted.PropertyValues()};
     } catch (...) {
-        return nullptr;
+        return std::nullopt;
     }
 }
 
@@ -65,6 +72,27 @@ std::vector<std::unique_ptr<I>> CreateMarked(IReflection& reflection,
             failed.push_back(type->Name());
     }
     return created;
+}
+
+// A failing sink is reported on the trace output, as an error: only when the trace shows
+// errors, and never through the pipeline it is part of.
+FailureReport TraceFailureReport(const TraceSettings& trace) {
+    if (!trace.minimum || *trace.minimum > LogLevel::Error) return [](std::string_view) {};
+    return [fd = trace.fd](std::string_view what) {
+        std::string line = "Log pipeline failure: ";
+        line.append(what).append("\n");
+        std::size_t written = 0;
+        (void)WriteAll(fd, line, written);
+    };
+}
+
+// Logs stay inside the real data folder: a link in their place is a failure.
+void RefuseLink(const fs::path& folder) {
+    if (fs::is_symlink(folder))
+        throw fs::filesystem_error(
+            "The logs folder is a link; logs are written only inside the "
+            "data folder",
+            folder, std::make_error_code(std::errc::too_many_symbolic_link_levels));
 }
 
 }  // namespace
@@ -118,7 +146,9 @@ StructuredLogger::~StructuredLogger() {
 
 void StructuredLogger::CreateRunFolder() {
     try {
+        RefuseLink(globalLogsDirectoryPath_);
         if (!fs::exists(globalLogsDirectoryPath_)) fs::create_directory(globalLogsDirectoryPath_);
+        RefuseLink(logsDirectoryPath_);
         if (!fs::exists(logsDirectoryPath_)) fs::create_directory(logsDirectoryPath_);
         logsDirectoryStatus_ = LogsDirectoryStatus::Created;
     } catch (...) {
@@ -133,6 +163,7 @@ void StructuredLogger::BuildPipeline(const LogConfig& config, IReflection& refle
 
     TraceSettings trace = GetTraceSettings();
     if (trace.minimum) builder.WriteTo(std::make_unique<TraceSink>(trace.fd), *trace.minimum);
+    builder.ReportFailuresTo(TraceFailureReport(trace));
 
     std::vector<std::string> uncreatable;
     for (auto& enricher : CreateMarked<LogEnricherAttribute, LogEnricher>(reflection, uncreatable))
@@ -171,9 +202,9 @@ void StructuredLogger::BuildPipeline(const LogConfig& config, IReflection& refle
 
 void StructuredLogger::WriteStartupLines() {
     LogInfo("Application started at {TimeNow}",
-            LogArgs(FormatTimestamp(LocalNow(), kTimeNowFormat)));
+            LogArgs(LogName{FormatTimestamp(LocalNow(), kTimeNowFormat)}));
     LogInfo("Logs directory status: {LogsDirectoryStatus}",
-            LogArgs(ToString(logsDirectoryStatus_)));
+            LogArgs(LogName{std::string(ToString(logsDirectoryStatus_))}));
     if (logsDirectoryStatus_ == LogsDirectoryStatus::Failed)
         LogError(logsDirectoryCreateException_,
                  "Failed to create logs directory {LogsDirectoryPath}",
@@ -188,6 +219,12 @@ void StructuredLogger::WriteStartupLines() {
 }
 
 void StructuredLogger::DeleteOldRuns() {
+    std::error_code ignored;
+    if (fs::is_symlink(globalLogsDirectoryPath_, ignored)) {
+        LogWarning("Old runs are not deleted: {GlobalLogsDirectoryPath} is a link",
+                   LogArgs(globalLogsDirectoryPath_.string()));
+        return;
+    }
     try {
         Logging::DeleteOldRuns(globalLogsDirectoryPath_, AppInstanceID(),
                                fs::file_time_type::clock::now());
@@ -244,9 +281,9 @@ void StructuredLogger::Write(LogLevel level, std::string_view message,
 
 void StructuredLogger::WriteExceptionChain(const std::exception_ptr& ex) {
     for (std::exception_ptr e = ex; e; e = InnerExceptionOf(e)) {
-        if (const FormattedException* formatted = AsFormatted(e)) {
-            Write(LogLevel::Warning, "Exception ocurred\r\n" + formatted->MessageTemplate(),
-                  formatted->PropertyValues(), e);
+        if (std::optional<FormattedParts> formatted = AsFormatted(e)) {
+            Write(LogLevel::Warning, "Exception ocurred\r\n" + formatted->messageTemplate,
+                  formatted->values, e);
         } else {
             const LogValue values[] = {ExceptionMessage(e), ExceptionStructure(e)};
             Write(LogLevel::Warning,

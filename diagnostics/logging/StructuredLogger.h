@@ -24,7 +24,8 @@ enum class LogsDirectoryStatus { Unknown = 0, Created = 1, Failed = 2 };
 std::string_view ToString(LogsDirectoryStatus status);
 
 // Where a logger's trace output goes and the least level it shows; nullopt shows nothing.
-// Read when a logger is built.
+// Read when a logger is built. A sink that fails is reported there once, as an error (shown
+// when the trace shows errors).
 struct TraceSettings {
     int fd = STDERR_FILENO;
     std::optional<LogLevel> minimum = LogLevel::Verbose;
@@ -38,7 +39,10 @@ struct TraceSettings {
 //
 // Construction, in order: run folder; pipeline (trace, marked enrichers, the three files,
 // HTTP, marked sinks); start-up lines; the start-up system report; deletion of old runs;
-// the engine's unhandled-error and log hooks. Messages logged before the hooks are missing
+// the engine's unhandled-error and log hooks. When <persistent data>/Logs (or the run
+// folder) is a link, the run folder is not made (status Failed) and old runs are not
+// deleted (a warning), so nothing outside the data folder is written or removed. Messages
+// logged before the hooks are missing
 // from the files. Only one logger at a time holds the hooks: a later one is refused with a
 // warning and logs only its own calls. Destruction releases the hooks.
 class StructuredLogger : public ILogger {

@@ -12,6 +12,7 @@
 #include "engine/core/LayerMask.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
+#include "engine/core/ResetHooks.h"
 #include "engine/core/Resources.h"
 #include "engine/input/InputDriver.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -19,11 +20,6 @@
 
 namespace engine::testing {
 namespace {
-
-std::vector<std::function<void()>>& ResetHooks() {
-    static std::vector<std::function<void()>> hooks;
-    return hooks;
-}
 
 std::filesystem::path FreshFolder() {
     static std::atomic<int> counter{0};
@@ -37,8 +33,7 @@ std::filesystem::path FreshFolder() {
 }  // namespace
 
 void World::ResetGlobals() {
-    for (auto& hook : ResetHooks())
-        hook();
+    RunResetHooks();
     Resources::ClearCache();
     PlayerPrefs::Close();
     Settings::ClearOverrides();
@@ -48,13 +43,14 @@ void World::ResetGlobals() {
 }
 
 void World::AddResetHook(std::function<void()> hook) {
-    ResetHooks().push_back(std::move(hook));
+    engine::AddResetHook(std::move(hook));
 }
 
 World::World() : dataPath_(FreshFolder()) {
     ResetGlobals();
     Application::SetPersistentDataPath(dataPath_.string());
     Application::SetDevelopmentBuild(false);
+    Application::SetPlatform(RuntimePlatform::LinuxPlayer);
     handlersAtStart_ = detail::EventRegistry::LiveHandlers().load();
     logSubscription_ = Debug::messageReceived.Subscribe(
         [this](const std::string& message, const std::string&, LogType type) {

@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Log.h"
+#include "engine/core/ResetHooks.h"
 #include "engine/render/Screen.h"
 #include "engine/rig/CameraBrain.h"
 #include "framework/cameras/UI3DCamera.h"
@@ -10,9 +11,13 @@
 namespace Orvo::Cameras {
 namespace {
 
-// Shared by the whole program, like the screen it caches; a fresh engine starts it again.
+// Shared by the whole program, like the screen it caches; the test fixture's reset hook
+// empties it, so each test's engine reads its own screen.
 engine::Vector2& CachedScreenSize() {
-    static engine::Vector2 size;
+    static engine::Vector2 size = [] {
+        engine::AddResetHook([] { CachedScreenSize() = {}; });
+        return engine::Vector2{};
+    }();
     return size;
 }
 

@@ -1,6 +1,7 @@
 #include "framework/cameras/UI3DCamera.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "framework/cameras/CameraManager.h"
 #include "framework/utils/VectorExtensions.h"
 
@@ -34,7 +35,11 @@ bool UI3DCamera::ContainsLayer(int layer) const {
 
 void UI3DCamera::Toggle(bool on) {
     Stack* counter = stack.Get();
-    if (!counter) return;
+    if (!counter) {
+        engine::Debug::LogError("UI3DCamera '" + gameObject().name +
+                                "': no Stack on its object; add one so that screens can switch it");
+        return;
+    }
     if (on) {
         if (!counter->Active()) SetComponentsEnabled(true);
         counter->AddToStack();

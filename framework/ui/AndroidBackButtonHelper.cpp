@@ -8,13 +8,7 @@ void AndroidBackButtonHelper::Update() {
 }
 
 void AndroidBackButtonHelper::Execute() {
-    InvokeBackPressed();
-}
-
-void AndroidBackButtonHelper::InvokeBackPressed() {
-    auto listeners = onBackPressed;
-    for (auto& listener : listeners)
-        if (listener) listener();
+    onBackPressed.Invoke();
 }
 
 void AndroidBackButtonUIView::Start() {
@@ -24,5 +18,5 @@ void AndroidBackButtonUIView::Start() {
 void AndroidBackButtonUIView::Execute() {
     UIView* view = _uiScreen.Get();
     if (!view || !waitForScreenToOpen || view->State() == UIView::AnimState::Open)
-        InvokeBackPressed();
+        onBackPressed.Invoke();
 }

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <functional>
-#include <vector>
-
 #include "engine/core/Component.h"
+#include "engine/core/EventList.h"
 
 class UIView;
 
@@ -13,11 +11,7 @@ public:
     void Update() override;
     virtual void Execute();
 
-    // Designer-wired listeners, called in order.
-    std::vector<std::function<void()>> onBackPressed;
-
-protected:
-    void InvokeBackPressed();
+    engine::EventList<> onBackPressed;
 };
 
 // Reacts to the back key only once its view has finished opening (unless told not to wait).

@@ -20,9 +20,9 @@ void CanvasGroupFader::FadeTo(float toAlpha, float duration) {
         return;
     }
     StopFade();
-    // A fader that is not active cannot run a routine; it ends the fade at once, as a
-    // disabled fader does.
-    if (duration == 0 || !isActiveAndEnabled()) {
+    // A duration of 0 or less (or NaN) lands at once, and so does a fade on an inactive object,
+    // which runs no routines. A fader that is only disabled still runs its timed fade.
+    if (!(duration > 0) || !gameObject().activeInHierarchy()) {
         group->SetAlpha(toAlpha);
         lastTarget = toAlpha;
     } else {

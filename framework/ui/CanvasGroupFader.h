@@ -12,7 +12,8 @@
 // is uninteractable from the moment the fade starts. One timed fade runs at a time: a new
 // fade ends the running one where it stands (the running fade's flag and routine are done
 // with before the new one begins). OnFadeIn / OnFadeOut follow only timed fades that reach
-// their end; disabling the fader ends a fade at once at its target without an event.
+// their end. Disabling the fader ends the running fade at once at its target without an
+// event; a fade started while the fader is disabled (its object active) runs as timed.
 class CanvasGroupFader : public engine::Behaviour {
 public:
     using CanvasFadeDelegate = std::function<void()>;
@@ -27,8 +28,9 @@ public:
     // FadeIn does nothing until a FadeOut or another target was set.
     float lastTargetAlpha() const { return lastTarget; }
 
-    // Nothing when `toAlpha` is the last target. A duration of 0 sets the alpha at once and
-    // raises no event. Logs an error when the object has no canvas group.
+    // Nothing when `toAlpha` is the last target. A duration of 0 or less, or NaN, or an
+    // inactive object sets the alpha at once and raises no event. Logs an error when the object
+    // has no canvas group.
     void FadeTo(float toAlpha, float duration);
     void FadeIn() { FadeTo(targetAlpha, fadeDuration); }
     void FadeOut() { FadeTo(0, fadeDuration); }

@@ -8,7 +8,9 @@
 // A press area that tells a tap from a long hold. While pressed, the held time grows by
 // unscaled time (a hold completes while the game is paused); the hold fires once per press,
 // on the first frame the held time exceeds holdTimeRequired, and the held time then climbs
-// again from 0. A release before the hold fired is a tap: onTap, then onRelease.
+// again from 0. A release before the hold fired is a tap: onTap, then onRelease. The press
+// belongs to the finger that began it: other fingers going down or up meanwhile change
+// nothing.
 class HoldOrTapButton : public engine::Behaviour,
                         public engine::IPointerDownHandler,
                         public engine::IPointerUpHandler {
@@ -23,7 +25,7 @@ public:
     // holdTime / holdTimeRequired, clamped to 0..1.
     float HoldProgress() const { return hold.Progress(); }
 
-    void OnEnable() override { hold.Reset(); }
+    void OnEnable() override;
     void Update() override;
 
     void OnPointerDown(engine::PointerEventData& eventData) override;
@@ -31,4 +33,5 @@ public:
 
 private:
     engine::HoldOrTap hold{5};
+    int pressingPointer = 0;
 };

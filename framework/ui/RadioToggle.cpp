@@ -7,7 +7,13 @@
 std::vector<RadioToggle*> RadioToggle::Group() {
     engine::Transform* parent = transform().parent();
     if (!parent) return {this};
-    return parent->gameObject().GetComponentsInChildren<RadioToggle>();
+    std::vector<RadioToggle*> group;
+    for (engine::Transform* sibling : parent->children()) {
+        engine::GameObject& go = sibling->gameObject();
+        if (!go.activeInHierarchy()) continue;
+        if (auto* toggle = go.GetComponent<RadioToggle>()) group.push_back(toggle);
+    }
+    return group;
 }
 
 bool RadioToggle::AnyOtherOn() {

@@ -20,15 +20,22 @@ bool ScreenManager::IsActiveOrCovered(const IViewState* view) const {
 
 void ScreenManager::PushView(IViewState* view) {
     if (!view || IsActiveOrCovered(view)) return;
-    IViewState* oldView = CurrentView();
-    if (oldView) {
-        oldView->Defocus(view);
-        Log("Defocused View (" + oldView->Name() + ")");
+    const engine::Ref<ScreenManager> self(this);
+    if (IViewState* top = CurrentView()) {
+        const std::string topName = TraceName(top);
+        top->Defocus(view);
+        if (!self) return;
+        Log("Defocused View", topName);
+        if (IsActiveOrCovered(view)) return;  // a handler pushed it meanwhile
     }
+    IViewState* oldView = CurrentView();
+    const std::string name = TraceName(view);
     activeViews.push_back(view);
     view->Enter();
-    Log("Entered View (" + view->Name() + ")");
-    OnScreenChanged.Raise(view, oldView);
+    if (!self) return;
+    Log("Entered View", name);
+    if (!IsActiveOrCovered(view)) return;
+    OnScreenChanged.Raise(view, IsActiveOrCovered(oldView) ? oldView : nullptr);
 }
 
 void ScreenManager::PopViewInternal(bool acceptEmpty, bool poppingAllViews) {
@@ -41,35 +48,81 @@ void ScreenManager::PopViewInternal(bool acceptEmpty, bool poppingAllViews) {
         return;
     }
     IViewState* popped = activeViews.back();
-    popped->Exit();
-    activeViews.erase(std::find(activeViews.begin(), activeViews.end(), popped));
-    Log("Exited View (" + popped->Name() + ")");
-    if (!poppingAllViews && !activeViews.empty()) {
-        activeViews.back()->Refocus(popped);
-        Log("Refocused View (" + activeViews.back()->Name() + ")");
+    if (IsLeaving(popped)) {
+        Erase(popped);  // an outer operation is running its Exit and does the rest
+        return;
     }
+    IViewState* below = activeViews.size() > 1 ? activeViews[activeViews.size() - 2] : nullptr;
+    const std::string name = TraceName(popped);
+    const AfterExit after = ExitLeaving(popped);
+    if (after == AfterExit::StackGone) return;
+    Erase(popped);  // (destroyed meanwhile: already off)
+    Log("Exited View", name);
+    // Refocus only when the handlers left the entry below as the new top.
+    if (poppingAllViews || activeViews.empty() || activeViews.back() != below) return;
+    const std::string belowName = TraceName(below);
+    const engine::Ref<ScreenManager> self(this);
+    below->Refocus(after == AfterExit::ViewGone ? nullptr : popped);
+    if (self) Log("Refocused View", belowName);
+}
+
+ScreenManager::AfterExit ScreenManager::ExitLeaving(IViewState* view) {
+    const engine::Ref<ScreenManager> self(this);
+    leaving.push_back({view, false});
+    try {
+        view->Exit();
+    } catch (...) {
+        if (self) leaving.pop_back();
+        throw;
+    }
+    if (!self) return AfterExit::StackGone;
+    const bool forgotten = leaving.back().forgotten;
+    leaving.pop_back();
+    return forgotten ? AfterExit::ViewGone : AfterExit::Done;
+}
+
+bool ScreenManager::IsLeaving(const IViewState* view) const {
+    return std::any_of(leaving.begin(), leaving.end(),
+                       [view](const Leaving& l) { return l.view == view; });
+}
+
+void ScreenManager::Erase(const IViewState* view) {
+    activeViews.erase(std::remove(activeViews.begin(), activeViews.end(), view), activeViews.end());
 }
 
 void ScreenManager::RemoveView(IViewState* view) {
-    auto it = std::find(activeViews.begin(), activeViews.end(), view);
-    if (it == activeViews.end()) return;
-    activeViews.erase(it);
-    view->Exit();
+    if (!IsActiveOrCovered(view)) return;
+    Erase(view);
+    if (!IsLeaving(view)) view->Exit();
 }
 
 void ScreenManager::GoToView(IViewState* view) {
+    const engine::Ref<ScreenManager> self(this);
     while (!activeViews.empty()) {
         if (activeViews.size() == 1 && activeViews.front() == view) return;
         PopViewInternal(true, true);
+        if (!self) return;
     }
     PushView(view);
 }
 
-void ScreenManager::Log(const std::string& message) const {
-    if (engine::Application::isDevelopmentBuild() && isDebugging)
-        engine::Debug::Log("[ScreenManager]:: " + message);
+bool ScreenManager::Tracing() const {
+    return engine::Application::isDevelopmentBuild() && isDebugging;
+}
+
+std::string ScreenManager::TraceName(const IViewState* view) const {
+    return Tracing() ? view->Name() : std::string();
+}
+
+void ScreenManager::Log(std::string_view what, const std::string& name) const {
+    if (!Tracing()) return;
+    std::string line = "[ScreenManager]:: ";
+    line.append(what).append(" (").append(name).append(")");
+    engine::Debug::Log(line);
 }
 
 void ScreenManager::Forget(const IViewState* view) {
-    activeViews.erase(std::remove(activeViews.begin(), activeViews.end(), view), activeViews.end());
+    Erase(view);
+    for (Leaving& l : leaving)
+        if (l.view == view) l.forgotten = true;
 }

@@ -92,11 +92,13 @@ void TallyCounter::ShowStep(float notified) {
     OnValueUpdated.Invoke(notified);
 }
 
+// The handle is cleared before the listeners hear the final value, so a count one of them
+// starts is the one the handle holds.
 void TallyCounter::Finish() {
+    updateCR.Reset();
     currentValue = targetValue;
     SetText(currentValue);
     OnValueUpdated.Invoke(currentValue);
-    updateCR.Reset();
 }
 
 float TallyCounter::StepSize(float span) const {

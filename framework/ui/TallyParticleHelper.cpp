@@ -22,8 +22,20 @@ engine::Routine TallyParticleHelper::CR_CreateAndAttractRewardParticles(
     engine::Ref<engine::ParticleSystem> copy(CopyTemplate());
     ++numActiveAttractions;
     if (copy) EmitParticlesFromPosition(*copy, emitAmount, fromPosition);
-    co_await engine::WaitForSeconds{delayBeforeAttraction};
     engine::Ref<TallyParticleHelper> self(this);
+    // Stopping the routine during the delay (its object deactivated or destroyed, its routines
+    // stopped) destroys its frame: the effect still ends, so nothing waits on it for ever.
+    struct EndIfStopped {
+        engine::Ref<TallyParticleHelper> self;
+        engine::Ref<engine::ParticleSystem> copy;
+        int target;
+        bool armed = true;
+        ~EndIfStopped() {
+            if (armed && self) self->EndStoppedEffect(copy.Get(), target);
+        }
+    } endIfStopped{self, copy, targetTallyAmount};
+    co_await engine::WaitForSeconds{delayBeforeAttraction};
+    endIfStopped.armed = false;
     AttractParticles(
         emitAmount, targetTallyAmount, copy.Get(),
         [self] {
@@ -81,6 +93,13 @@ void TallyParticleHelper::AttractParticles(int emitAmount, int targetAmount,
             if (counter) counter->SetTally(static_cast<float>(targetAmount), false);
             if (onComplete) onComplete();
         });
+}
+
+void TallyParticleHelper::EndStoppedEffect(engine::ParticleSystem* copy, int targetAmount) {
+    if (copy) engine::Destroy(&copy->gameObject());
+    if (ITallyCounter* counter = tallyCounter.Get())
+        counter->SetTally(static_cast<float>(targetAmount), false);
+    DecrementActiveAttractions();
 }
 
 void TallyParticleHelper::Abort(const char* reason, int targetAmount,

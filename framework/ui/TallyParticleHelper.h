@@ -15,7 +15,9 @@ namespace Brightforge::UI {
 // Reward particles that burst at a world position and fly into a tally counter: every
 // particle that arrives adds its share, and the end of the flight sets the counter to the
 // exact target. Each effect flies its own copy of the template system; isWorking holds
-// while any effect is in flight, its delay included.
+// while any effect is in flight, its delay included. An effect whose routine stops for any
+// reason (its object deactivated or destroyed) still ends: the counter reaches the target
+// and the copy is destroyed.
 class TallyParticleHelper : public engine::Behaviour {
 public:
     engine::Ref<ITallyCounter> tallyCounter;
@@ -56,6 +58,9 @@ private:
     // A new object beside the template carrying a system with the template's settings;
     // null without a template.
     engine::ParticleSystem* CopyTemplate() const;
+    // The end of an effect whose routine stopped during its delay: the copy is destroyed and
+    // the counter (when present) set to `targetAmount`.
+    void EndStoppedEffect(engine::ParticleSystem* copy, int targetAmount);
     // Warns "<object name><reason>"; the counter (when present) is set to `targetAmount`.
     void Abort(const char* reason, int targetAmount, const std::function<void()>& onComplete,
                bool setCounter);

@@ -28,7 +28,7 @@ void UIView::OnEnable() {
     if (!isInitialized) Init();
 }
 
-void UIView::OnDestroy() {
+UIView::~UIView() {
     if (ScreenManager* stack = screenManager.Get()) stack->Forget(this);
 }
 

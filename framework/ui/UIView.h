@@ -11,6 +11,18 @@ class ScreenManager;
 
 // Base of every screen and popup: opened and closed through its animator ("IsOpen",
 // "IsFocused"; states "Opening" and "Closing") on the ScreenManager of its canvas.
+//
+// Conventions for screens:
+// - Once-only reactions to the view's own events (do X the first time it shows) keep their
+//   Subscription as a member of the component that subscribes, and reset it in the handler:
+//       shown = view.OnShow.Subscribe([this] { shown.Reset(); Reveal(); });
+//   A view that never shows then leaks nothing, since the member dies with its owner. Never
+//   park a subscription in a heap cell that only the handler frees.
+// - A routine that others wait on is kept as the engine::RoutineHandle that StartRoutine
+//   returns. IsRunning() reads true while it runs and false once it has finished or been
+//   stopped (also when it finished within StartRoutine); an empty handle reads false. Do not
+//   mirror it with a bool set at the routine's start, which stays true when the routine is
+//   stopped from outside.
 class UIView : public engine::Behaviour, public IViewState {
 public:
     enum class AnimState { Closed = 0, Closing = 1, Open = 2, Opening = 3 };
@@ -24,9 +36,11 @@ public:
     virtual bool OpenOnTopDefault() const { return true; }
     virtual void Init();
 
+    // Leaves its stack whatever a subclass's destroy handler does.
+    ~UIView() override;
+
     void Awake() override;
     void OnEnable() override;
-    void OnDestroy() override;
 
     void Enter() override;
     void Exit() override;

@@ -63,14 +63,14 @@ void BFZXPManager::XPGroup::SetLevelMax(int value) {
 
 const BFZXPManager::XPGroup* BFZXPManager::GetGraph(std::string_view graphName) const {
     const XPGroup* group = FindGroup(xpGroupList, graphName);
-    if (!group) engine::Debug::LogError(engine::Format("Graph name {0} is invalid!", graphName));
+    if (!group) engine::Debug::Log(engine::Format("Graph name {0} is invalid!", graphName));
     return group;
 }
 
 float BFZXPManager::GetXPValue(std::string_view graphName, int level) const {
     const XPGroup* group = FindGroup(xpGroupList, graphName);
     if (!group) {
-        engine::Debug::LogError("GraphName is invalid!");
+        engine::Debug::Log("GraphName is invalid!");
         return -1;
     }
     const auto& values = group->XPValueList;

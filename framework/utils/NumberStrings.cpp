@@ -1,6 +1,7 @@
 #include "framework/utils/NumberStrings.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -11,14 +12,26 @@ namespace Brightforge::Utils::Strings {
 
 namespace {
 
-std::string& IntScratch() {
-    static std::string text;
+// Texts of numbers outside the tables, taken in turn, so that several of them can be used
+// together ("250 / 500"): each stays valid for the next kScratchTexts - 1 such lookups.
+constexpr std::size_t kScratchTexts = 8;
+
+std::string& NextScratch(std::array<std::string, kScratchTexts>& texts, std::size_t& next) {
+    std::string& text = texts[next];
+    next = (next + 1) % kScratchTexts;
     return text;
 }
 
+std::string& IntScratch() {
+    static std::array<std::string, kScratchTexts> texts;
+    static std::size_t next = 0;
+    return NextScratch(texts, next);
+}
+
 std::string& FloatScratch() {
-    static std::string text;
-    return text;
+    static std::array<std::string, kScratchTexts> texts;
+    static std::size_t next = 0;
+    return NextScratch(texts, next);
 }
 
 // Truncates towards zero, clamped to the int range; NaN gives `nanValue`.

@@ -9,9 +9,9 @@
 // one each frame. Main thread only.
 //
 // A text returned from a table stays valid and is the same object on every lookup until the
-// next Init of that class. A number outside the tables is formatted anew into a scratch text
-// that the next formatted (outside-the-table) lookup of the same class replaces; copy it to
-// keep it.
+// next Init of that class. A number outside the tables is formatted anew into one of eight
+// scratch texts of its class, used in turn: it stays valid for the next seven outside-the-table
+// lookups of that class, so a few may be used together; copy it to keep it.
 namespace Brightforge::Utils::Strings {
 
 class IntString {

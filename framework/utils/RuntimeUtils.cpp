@@ -1,10 +1,12 @@
 #include "framework/utils/RuntimeUtils.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <memory>
 #include <stdexcept>
+#include <system_error>
 
 namespace Brightforge::Utils {
 
@@ -30,10 +32,16 @@ void RuntimeUtils::SetLayerRecursively(engine::GameObject& obj, int newLayer) {
 std::string RuntimeUtils::ReadAllText(const std::string& file) {
     if (!std::filesystem::is_regular_file(file))
         throw std::logic_error("The file does not exist and can not be read.");
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"),
+                                                       &std::fclose);
+    if (!in) throw std::system_error(errno, std::system_category(), "Cannot open " + file);
+    std::string text;
+    char buffer[16384];
+    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, in.get()))
+        text.append(buffer, n);
+    if (std::ferror(in.get()))
+        throw std::system_error(errno, std::system_category(), "Cannot read " + file);
+    return text;
 }
 
 float RuntimeUtils::GetCurveTime(const engine::AnimationCurve& curve) {

@@ -26,7 +26,8 @@ public:
     // Sets the layer of `obj`, then of every descendant, parents before children.
     static void SetLayerRecursively(engine::GameObject& obj, int newLayer);
     // The whole text of an existing file. Throws std::logic_error "The file does not exist and
-    // can not be read." for a missing file. Only UTF-8 is supported.
+    // can not be read." for a missing file, and std::system_error naming the file when an
+    // existing one cannot be opened or read. Only UTF-8 is supported.
     static std::string ReadAllText(const std::string& file);
     // The time of the last key; 0 without keys.
     static float GetCurveTime(const engine::AnimationCurve& curve);

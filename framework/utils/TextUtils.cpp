@@ -1,35 +1,70 @@
 #include "framework/utils/TextUtils.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/ui/Utf8.h"
 #include "framework/utils/EnumerableExtensions.h"
 
 namespace Brightforge::Utils {
 namespace {
 
-// Lowercase letters as the \p{Ll} class sees them, for ASCII text (names of types and screens).
-bool IsLower(char c) {
-    return c >= 'a' && c <= 'z';
+// Lowercase letters (\p{Ll}) of the scripts names are written in: ASCII, Latin-1, Latin
+// Extended-A, Greek and Cyrillic. Other code points count as not lowercase.
+bool IsLower(char32_t c) {
+    if (c < 0x80) return c >= 'a' && c <= 'z';
+    if (c < 0x100) return c == 0xB5 || (c >= 0xDF && c != 0xF7);
+    if (c < 0x180) {
+        if (c == 0x131 || c == 0x138 || c == 0x149 || c == 0x17F) return true;
+        if (c == 0x130 || c == 0x178) return false;
+        bool oddIsLower = c < 0x139 || (c > 0x149 && c < 0x179);
+        return (c % 2 == 1) == oddIsLower;
+    }
+    if (c >= 0x3AC && c <= 0x3CE) return true;                      // Greek
+    if (c >= 0x430 && c <= 0x45F) return true;                      // Cyrillic
+    if (c >= 0x460 && c <= 0x4FF) return c % 2 == 1 && c != 0x4C0;  // Cyrillic pairs
+    return false;
 }
 
-// One pass of "(A)(B)" -> "$1 $2" over the text, scanning left to right without overlap:
-// `pattern` tells how many characters a match at position i spans (0: no match).
+// A character of the text: where its bytes are and whether it is a lowercase letter. A
+// malformed byte is a character of its own.
+struct Char {
+    std::size_t at, size;
+    bool lower;
+};
+
+std::vector<Char> Chars(const std::string& s) {
+    std::vector<Char> chars;
+    for (std::size_t i = 0; i < s.size();) {
+        std::size_t at = i;
+        char32_t c = engine::DecodeUtf8(s, i);
+        chars.push_back({at, i - at, IsLower(c)});
+    }
+    return chars;
+}
+
+// One pass of "(A)(B...)" -> "$1 $2" over the text's characters, left to right without
+// overlap: `matchLength` tells how many characters a match at character i spans (0: none);
+// the blank goes after its first character. Characters are copied whole.
 template <typename Pattern>
-std::string InsertBlanks(const std::string& s, size_t firstGroup, Pattern matchLength) {
+std::string InsertBlanks(const std::string& s, Pattern matchLength) {
+    const std::vector<Char> chars = Chars(s);
     std::string out;
-    size_t i = 0;
-    while (i < s.size()) {
-        size_t length = matchLength(s, i);
+    auto copy = [&](const Char& c) { out.append(s, c.at, c.size); };
+    std::size_t i = 0;
+    while (i < chars.size()) {
+        std::size_t length = matchLength(chars, i);
+        copy(chars[i]);
         if (length == 0) {
-            out += s[i++];
+            ++i;
             continue;
         }
-        out.append(s, i, firstGroup);
         out += ' ';
-        out.append(s, i + firstGroup, length - firstGroup);
+        for (std::size_t k = i + 1; k < i + length; ++k)
+            copy(chars[k]);
         i += length;
     }
     return out;
@@ -46,12 +81,12 @@ void CollectTagged(engine::Transform& t, const std::vector<std::string>& tags,
 
 std::string StringExtensions::SplitCamelCase(const std::string& str) {
     // (\P{Ll})(\P{Ll}\p{Ll}), then (\p{Ll})(\P{Ll}).
-    std::string first = InsertBlanks(str, 1, [](const std::string& s, size_t i) -> size_t {
-        return i + 2 < s.size() && !IsLower(s[i]) && !IsLower(s[i + 1]) && IsLower(s[i + 2]) ? 3
-                                                                                             : 0;
+    using Chars = std::vector<Char>;
+    std::string first = InsertBlanks(str, [](const Chars& c, std::size_t i) -> std::size_t {
+        return i + 2 < c.size() && !c[i].lower && !c[i + 1].lower && c[i + 2].lower ? 3 : 0;
     });
-    return InsertBlanks(first, 1, [](const std::string& s, size_t i) -> size_t {
-        return i + 1 < s.size() && IsLower(s[i]) && !IsLower(s[i + 1]) ? 2 : 0;
+    return InsertBlanks(first, [](const Chars& c, std::size_t i) -> std::size_t {
+        return i + 1 < c.size() && c[i].lower && !c[i + 1].lower ? 2 : 0;
     });
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "framework/controllers/Controller.h"
+#include "framework/controllers/IControlManager.h"
 #include "framework/singletons/SingletonComponent.h"
 #include "game/content/ContentManager.h"
 #include "game/progression/UserData.h"
@@ -11,7 +13,8 @@ namespace Orvo::Game {
 // the other managers. It sits on the persistent manager object that also carries the player
 // record. This part holds the record access and the level and planet queries; the queries
 // answer false, -1 or null while the content manager or the record is missing.
-class GameManager : public Brightforge::Utils::SingletonComponent<GameManager> {
+class GameManager : public Brightforge::Utils::SingletonComponent<GameManager>,
+                    public IControlManager {
 public:
     // Takes the player record from this object when the scene left it empty.
     void Start() override;
@@ -36,7 +39,14 @@ public:
     // Reports a part unlock (to analytics, once that service exists).
     void OnPartUnlocked(const Libraries::PartData& partData);
 
+    // The active mode controller (the workshop's or the level's), empty at start.
+    Game::Controller* Controller() const override { return controller.Get(); }
+    void SetController(Game::Controller* value) override { controller = value; }
+
     engine::Ref<Data::UserData> userData;
+
+private:
+    engine::Ref<Game::Controller> controller;
 };
 
 }  // namespace Orvo::Game

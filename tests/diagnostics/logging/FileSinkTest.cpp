@@ -3,6 +3,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
+
 #include <regex>
 #include <thread>
 
@@ -13,6 +15,7 @@
 namespace Brightforge::Logging {
 namespace {
 
+using testing::FileSizeLimit;
 using testing::FixedTime;
 using testing::MakeEvent;
 using testing::ReadFile;
@@ -110,6 +113,43 @@ TEST(FileSink, LimitCountsWhatTheFileAlreadyHolds) {
     FileSink unlimited(dir.Path() / "Verbose.log", {.sizeLimitBytes = std::nullopt});
     unlimited.Emit(MakeEvent(LogLevel::Information, "kept"));
     EXPECT_FALSE(unlimited.IsFull());
+}
+
+TEST(FileSink, AWriteCutShortLeavesNoHalfEntry) {
+    TempDir dir;
+    auto path = dir.Path() / "Info.log";
+    FileSink sink(path);
+    sink.Emit(MakeEvent(LogLevel::Information, "first"));
+    const std::string before = ReadFile(path);
+    {
+        FileSizeLimit full(before.size() + 10);
+        EXPECT_THROW(sink.Emit(MakeEvent(LogLevel::Information, "second, cut short")),
+                     std::system_error);
+        EXPECT_EQ(ReadFile(path), before);
+        EXPECT_EQ(sink.Size(), before.size());
+    }
+    sink.Emit(MakeEvent(LogLevel::Information, "third"));  // room again: written whole
+    std::vector<std::string> lines = Lines(ReadFile(path));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1], "2024-03-05 07:08:09.123 +02:00 [INF] third");
+    EXPECT_EQ(sink.Size(), std::filesystem::file_size(path));
+}
+
+TEST(FileSink, TheDefaultCapIsOneGibibyteAlsoForAFileThatHoldsNearlyThat) {
+    TempDir dir;
+    auto path = dir.Path() / "Verbose.log";
+    const std::string line = "2024-03-05 07:08:09.123 +02:00 [INF] x\n";
+    constexpr std::uintmax_t kGiB = 1073741824;
+    std::ofstream(path).close();
+    std::filesystem::resize_file(path, kGiB - 2 * line.size());  // sparse: no disk used
+    FileSink sink(path);
+    sink.Emit(MakeEvent(LogLevel::Information, "x"));
+    sink.Emit(MakeEvent(LogLevel::Information, "x"));  // exactly at the cap: still written
+    EXPECT_FALSE(sink.IsFull());
+    EXPECT_EQ(std::filesystem::file_size(path), kGiB);
+    sink.Emit(MakeEvent(LogLevel::Information, "x"));
+    EXPECT_TRUE(sink.IsFull());
+    EXPECT_EQ(std::filesystem::file_size(path), kGiB);
 }
 
 bool RefusedWithWouldBlock(const std::filesystem::path& path) {

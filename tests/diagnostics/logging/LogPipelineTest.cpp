@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "LogTestSupport.h"
 #include "diagnostics/logging/LogPipeline.h"
@@ -135,6 +137,25 @@ TEST(LogPipeline, FailuresOfOneStepLeaveTheOthersWorking) {
               "Log pipeline failure: unknown exception\nLog pipeline failure: sink broke\n");
     ASSERT_EQ(record->events.size(), 1u);
     EXPECT_NE(record->events[0].FindProperty("After"), nullptr);
+}
+
+TEST(LogPipeline, EachFailingStepIsReportedOnceWhereTheBuilderSays) {
+    auto record = std::make_shared<Record>();
+    std::vector<std::string> reports;
+    auto pipeline =
+        LogPipeline::Builder()
+            .Enrich(std::make_unique<ThrowingEnricher>())
+            .WriteTo(std::make_unique<ThrowingSink>())
+            .WriteTo(std::make_unique<ThrowingSink>())
+            .WriteTo(std::make_unique<RecordingSink>(record))
+            .ReportFailuresTo([&](std::string_view what) { reports.emplace_back(what); })
+            .Build();
+    ::testing::internal::CaptureStderr();
+    for (int i = 0; i < 3; ++i)
+        pipeline->Error("event {I}", i);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(reports, (std::vector<std::string>{"unknown exception", "sink broke", "sink broke"}));
+    EXPECT_EQ(record->events.size(), 3u);
 }
 
 TEST(LogPipeline, DiscardedLevelsNeverReachTheClock) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <regex>
@@ -108,6 +112,18 @@ protected:
         return ReadFile(logger->LogsDirectoryPath() / name);
     }
     std::vector<Entry> FileEntries(std::string_view name) const { return Entries(File(name)); }
+    // Runs `run` (which starts the logger) with the trace output at Verbose going to a file,
+    // and gives what the trace received.
+    std::string TraceOf(const std::function<void()>& run) {
+        TempDir dir;
+        auto path = dir.Path() / "trace.txt";
+        int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        EXPECT_GE(fd, 0);
+        StructuredLogger::SetTraceSettings({fd, LogLevel::Verbose});
+        run();
+        ::close(fd);
+        return ReadFile(path);
+    }
 
     engine::testing::World world;
     EngineLogRecorder engineLog;

@@ -1,10 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "LoggerFixture.h"
 #include "diagnostics/logging/OldRuns.h"
+#include "engine/core/Application.h"
+
+extern char** environ;
 
 namespace Brightforge::Logging {
 namespace {
@@ -90,6 +99,65 @@ TEST_F(LoggerTest, StartDeletesOldRunsAndKeepsItsOwn) {
     Start();
     EXPECT_FALSE(fs::exists(logs / kRunA));
     EXPECT_TRUE(fs::exists(logger->LogsDirectoryPath() / "Info.log"));
+}
+
+TEST_F(LoggerTest, ALinkedLogsFolderIsNeitherPurgedNorWrittenThrough) {
+    TempDir dir;
+    fs::path elsewhere = dir.Path() / "elsewhere";
+    fs::create_directories(elsewhere / kRunA);
+    std::ofstream(elsewhere / kRunA / "keep.txt") << "not ours";
+    fs::last_write_time(elsewhere / kRunA, fs::file_time_type::clock::now() - 24h * 90);
+    fs::create_directory_symlink(elsewhere, world.dataPath() / "Logs");
+    EXPECT_EQ(DeleteOldRuns(world.dataPath() / "Logs", kCurrent, fs::file_time_type::clock::now()),
+              0u);
+
+    Start();
+    EXPECT_EQ(logger->logsDirectoryStatus(), LogsDirectoryStatus::Failed);
+    EXPECT_TRUE(fs::exists(elsewhere / kRunA / "keep.txt"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), fs::directory_iterator()), 1)
+        << "something was created through the link";
+    EXPECT_TRUE(world.ExpectLog(engine::LogType::Warning, "[BFZ]: Old runs are not deleted: "));
+    EXPECT_TRUE(world.ExpectLog(engine::LogType::Error, "[BFZ]: Failed to create logs directory"));
+    EXPECT_TRUE(
+        world.ExpectLog(engine::LogType::Error, "[BFZ]: Failed to create system reports path."));
+}
+
+constexpr const char* kRunFolderVariable = "BF_TEST_LOG_RUN_DIR";
+
+// One run of the logger in the data folder named by kRunFolderVariable; started in a process
+// of its own by TwoProcessesMakeTwoSiblingRunFolders, skipped otherwise.
+TEST(LoggerRun, StartsInTheGivenDataFolder) {
+    const char* folder = std::getenv(kRunFolderVariable);
+    if (!folder) GTEST_SKIP() << "run only as a child of TwoProcessesMakeTwoSiblingRunFolders";
+    engine::testing::World world;
+    engine::Application::SetPersistentDataPath(folder);
+    StructuredLogger::SetTraceSettings({STDERR_FILENO, std::nullopt});
+    Reflection reflection;
+    StructuredLogger logger({.LogPostUrl = "", .Verbose = true}, reflection);
+    EXPECT_EQ(logger.logsDirectoryStatus(), LogsDirectoryStatus::Created);
+}
+
+TEST(LoggerRun, TwoProcessesMakeTwoSiblingRunFolders) {
+    TempDir dir;
+    ::setenv(kRunFolderVariable, dir.Path().c_str(), 1);
+    for (int run = 0; run < 2; ++run) {
+        std::string self = fs::read_symlink("/proc/self/exe").string();
+        std::string filter = "--gtest_filter=LoggerRun.StartsInTheGivenDataFolder";
+        char* argv[] = {self.data(), filter.data(), nullptr};
+        pid_t child = 0;
+        ASSERT_EQ(::posix_spawn(&child, self.c_str(), nullptr, nullptr, argv, environ), 0);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "run " << run;
+    }
+    ::unsetenv(kRunFolderVariable);
+    std::vector<std::string> runs;
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir.Path() / "Logs")) {
+        runs.push_back(entry.path().filename().string());
+        EXPECT_TRUE(IsRunFolderName(runs.back())) << runs.back();
+        EXPECT_TRUE(fs::is_regular_file(entry.path() / "Info.log"));
+    }
+    EXPECT_EQ(runs.size(), 2u);
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <fcntl.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <regex>
 #include <set>
 #include <thread>
 
@@ -10,6 +13,7 @@
 
 #include "LoggerFixture.h"
 #include "diagnostics/logging/DefaultLogEnricher.h"
+#include "diagnostics/logging/EngineConsoleLogSink.h"
 #include "diagnostics/logging/Exceptions.h"
 #include "diagnostics/logging/FormattedException.h"
 #include "diagnostics/logging/HttpLogSink.h"
@@ -71,22 +75,93 @@ TEST_F(LoggerTest, EngineMessagesReachTheFilesOfTheirLevelWithTheStackBlock) {
 }
 
 TEST_F(LoggerTest, TraceLinesUseFullLevelNamesAndQuoteTheStack) {
-    TempDir dir;
-    auto tracePath = dir.Path() / "trace.txt";
-    int fd = ::open(tracePath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    ASSERT_GE(fd, 0);
-    StructuredLogger::SetTraceSettings({fd, LogLevel::Verbose});
-    Start();
-    Debug::LogWarning("Blade colour missing");
-    ::close(fd);
-
+    auto trace = Entries(TraceOf([&] {
+        Start();
+        Debug::LogWarning("Blade colour missing");
+    }));
     std::string stack = engineLog.StackOf("Blade colour missing");
-    auto trace = Entries(ReadFile(tracePath));
     EXPECT_EQ(Containing(trace, "Blade colour missing"),
               std::vector<std::string>{"[Warning] Blade colour missing\r\nStack:\r\n\"" + stack +
                                        "\"\n"});
     EXPECT_EQ(Containing(trace, "Verbose logging")[0],
               "[Information] Verbose logging is enabled.\n");
+}
+
+TEST_F(LoggerTest, NamesAndTheStartTimeAreUnquotedInTheTraceAndTheEcho) {
+    auto trace = Entries(TraceOf([&] { Start(); }));
+    EXPECT_EQ(Containing(trace, "Logs directory status")[0],
+              "[Information] Logs directory status: Created\n");
+    const std::string started = Containing(trace, "Application started at")[0];
+    EXPECT_TRUE(std::regex_match(
+        started, std::regex(R"(\[Information\] Application started at \d{4}-\d\d-\d\d \d\d:\d\d:)"
+                            R"(\d\d\.\d{3} [+-]\d\d:\d\d\n)")))
+        << started;
+    const std::string report = Containing(trace, "=== Engine System Information ===")[0];
+    EXPECT_NE(report.find("    deviceType: Desktop\r\n"), std::string::npos) << report;
+    EXPECT_NE(report.find("    dataPath: \""), std::string::npos) << report;  // texts stay quoted
+    EXPECT_EQ(engineLog.StartingWith("[BFZ]: Logs directory status: Created").size(), 1u);
+    auto echo = engineLog.StartingWith("[BFZ]: Application started at ");
+    ASSERT_EQ(echo.size(), 1u);
+    EXPECT_EQ(echo[0].text.find('"'), std::string::npos) << echo[0].text;
+    EXPECT_EQ(Containing(FileEntries("Info.log"), "Logs directory status")[0],
+              "[INF] Logs directory status: Created\n");
+}
+
+TEST(EngineConsoleLogSink, EchoesEachLevelAsItsEngineLogType) {
+    engine::testing::World world;
+    EngineConsoleLogSink sink;
+    const std::pair<LogLevel, LogType> cases[] = {
+        {LogLevel::Verbose, LogType::Log},     {LogLevel::Debug, LogType::Log},
+        {LogLevel::Information, LogType::Log}, {LogLevel::Warning, LogType::Warning},
+        {LogLevel::Error, LogType::Error},     {LogLevel::Fatal, LogType::Error},
+    };
+    for (auto [level, type] : cases) {
+        world.ClearLogs();
+        sink.Emit(testing::MakeEvent(level, "Level {L}", {LogName{"x"}}));
+        ASSERT_EQ(world.Logs().size(), 1u);
+        EXPECT_EQ(world.Logs()[0].type, type) << LevelShortName(level);
+        EXPECT_EQ(world.Logs()[0].message, "[BFZ]: Level x");
+    }
+    world.ClearLogs();
+}
+
+TEST_F(LoggerTest, AFullDiskIsReportedOncePerFileOnTheTraceAtItsLevel) {
+    namespace fs = std::filesystem;
+    for (LogLevel traceLevel : {LogLevel::Verbose, LogLevel::Fatal}) {
+        int pipe[2];
+        ASSERT_EQ(::pipe2(pipe, O_NONBLOCK), 0);
+        auto drain = [&] {
+            std::string text;
+            char buffer[4096];
+            for (ssize_t n; (n = ::read(pipe[0], buffer, sizeof buffer)) > 0;)
+                text.append(buffer, static_cast<std::size_t>(n));
+            return text;
+        };
+        StructuredLogger::SetTraceSettings({pipe[1], traceLevel});
+        Start();
+        const fs::path verbose = logger->LogsDirectoryPath() / "Verbose.log";
+        const auto before = fs::file_size(verbose);
+        drain();
+        {
+            testing::FileSizeLimit full(before + 10);
+            logger->LogInfo("A line that does not fit");
+            logger->LogInfo("Another line that does not fit");
+        }
+        std::string trace = drain();
+        const std::string failure =
+            "Log pipeline failure: Cannot write log file " + verbose.string();
+        std::size_t reports = 0;
+        for (std::size_t at = trace.find(failure); at != std::string::npos;
+             at = trace.find(failure, at + 1))
+            ++reports;
+        EXPECT_EQ(reports, traceLevel == LogLevel::Verbose ? 1u : 0u) << trace;
+        EXPECT_EQ(fs::file_size(verbose), before);  // no half entry
+        logger->LogInfo("Room again");
+        EXPECT_TRUE(File("Verbose.log").ends_with("[INF] Room again\n"));
+        logger.reset();
+        ::close(pipe[0]);
+        ::close(pipe[1]);
+    }
 }
 
 TEST_F(LoggerTest, EchoGoesBackToTheEngineOnceAndIsNeverCapturedAgain) {
@@ -235,18 +310,11 @@ TEST_F(LoggerTest, UnwritableDataFolderGivesStatusFailedAndNoFiles) {
     TempDir dir;
     std::ofstream(dir.Path() / "blocked") << "a file where the data folder should be";
     engine::Application::SetPersistentDataPath((dir.Path() / "blocked" / "data").string());
-    auto tracePath = dir.Path() / "trace.txt";
-    int fd = ::open(tracePath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    ASSERT_GE(fd, 0);
-    StructuredLogger::SetTraceSettings({fd, LogLevel::Verbose});
-
-    ASSERT_NO_THROW(Start());
-    ::close(fd);
+    std::string trace = TraceOf([&] { ASSERT_NO_THROW(Start()); });
     EXPECT_EQ(logger->logsDirectoryStatus(), LogsDirectoryStatus::Failed);
     EXPECT_TRUE(logger->logsDirectoryCreateException());
     EXPECT_TRUE(logger->IsCapturingEngineLog());
-    std::string trace = ReadFile(tracePath);
-    EXPECT_NE(trace.find("[Information] Logs directory status: \"Failed\"\n"), std::string::npos);
+    EXPECT_NE(trace.find("[Information] Logs directory status: Failed\n"), std::string::npos);
     EXPECT_NE(trace.find("[Error] Failed to create logs directory \"" +
                          logger->LogsDirectoryPath().string() + "\"\nstd::filesystem::"),
               std::string::npos)

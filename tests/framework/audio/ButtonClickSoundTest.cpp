@@ -65,3 +65,14 @@ TEST_F(ButtonClickSoundTest, AbsentMiddlewarePlaysNothing) {
     EXPECT_EQ(Clicks(), 0u);
     EXPECT_EQ(world.CountLogs(LogType::Warning), 0);  // skipped, not refused by the middleware
 }
+
+TEST_F(ButtonClickSoundTest, DestroyedSoundIsUnlinkedFromTheButton) {
+    Make("Click", true);
+    ASSERT_EQ(button->onClick.CodeListenerCount(), 1u);
+    Destroy(sound);
+    world.Step();
+    EXPECT_EQ(button->onClick.CodeListenerCount(), 0u);
+    world.Click(*button);
+    world.Step();
+    EXPECT_EQ(Clicks(), 0u);
+}

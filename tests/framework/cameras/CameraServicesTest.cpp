@@ -82,6 +82,30 @@ TEST(CameraManager, ScreenSizeIsReadOnceAndRelativePositions) {
     EXPECT_TRUE(CameraManager::ScreenSize() == Vector2(1080, 1920));
 }
 
+TEST(CameraManager, ScreenSizeCacheStartsAgainWithAFreshEngine) {
+    {
+        World world;
+        Screen::SetResolution(1080, 1920, true, 60);
+        EXPECT_TRUE(CameraManager::ScreenSize() == Vector2(1080, 1920));
+    }
+    World world;
+    Screen::SetResolution(720, 1280, true, 60);
+    EXPECT_TRUE(CameraManager::ScreenSize() == Vector2(720, 1280));
+}
+
+TEST(UI3DCamera, WithoutAStackLogsAnErrorNamingItsObject) {
+    World world;
+    UI3DCamera* camera = nullptr;
+    world.Build([&] {
+        GameObject& go = GameObject::Create("Planet Camera");
+        go.AddComponent<Camera>();
+        camera = &go.AddComponent<UI3DCamera>();
+    });
+    camera->Toggle(true);
+    EXPECT_TRUE(world.ExpectLog(LogType::Error, "UI3DCamera 'Planet Camera': no Stack"));
+    EXPECT_TRUE(camera->GetComponent<Camera>()->enabled());  // left as it was
+}
+
 TEST(ScreenSpaceRenderTexture, RebuiltOnlyWhenTheSizeDiffers) {
     World world;
     auto matching = std::make_shared<RenderTexture>(Screen::width(), Screen::height());

@@ -91,6 +91,25 @@ TEST(RadioToggle, SwitchingTheOnlyOneOffTurnsItStraightBackOn) {
     EXPECT_TRUE(d->isOn());
 }
 
+TEST(RadioToggle, GroupIsTheDirectSiblingsNotDeeperToggles) {
+    Radios r;
+    RadioToggle* nested = nullptr;
+    r.world.Build([&] {
+        GameObject& panel =
+            MakeRect("Panel", r.a->transform().parent()->gameObject(), {0, 200, 300, 100});
+        nested = &MakeWidget<RadioToggle>("Nested", panel, {0, 200, 100, 100});
+    });
+    r.world.Step();
+    EXPECT_TRUE(nested->isOn());  // alone in its own group
+    EXPECT_EQ(r.States(), (std::vector<bool>{true, false, false}));
+    r.c->SetIsOn(true);
+    EXPECT_TRUE(nested->isOn());
+    EXPECT_EQ(r.States(), (std::vector<bool>{false, false, true}));
+    nested->SetIsOn(false);
+    EXPECT_TRUE(nested->isOn());  // the only one of its group
+    EXPECT_TRUE(r.c->isOn());
+}
+
 namespace {
 
 struct Draggable {
@@ -233,6 +252,46 @@ TEST(HoldOrTapButton, HoldCompletesWhileGameTimeIsPaused) {
     h.HoldFor(5.5f);
     Time::SetTimeScale(1);
     EXPECT_EQ(h.heard, (Heard{"down", "hold", "release"}));
+}
+
+TEST(HoldOrTapButton, ASecondFingerNeitherRestartsNorEndsTheHold) {
+    Holdable h;
+    h.Press();
+    h.world.Frames(40, kTick);  // 2.5 s
+    const float held = h.button->holdTime();
+    h.world.FingerDown(1, Centre(*h.button) + Vector2{10, 0});
+    h.world.Step(kTick);
+    EXPECT_GT(h.button->holdTime(), held);
+    h.world.FingerUp(1, Centre(*h.button) + Vector2{10, 0});
+    h.world.Step(kTick);
+    EXPECT_TRUE(h.button->IsHoldingDown());
+    h.world.Frames(36, kTick);  // 4.9375 s from the first finger
+    EXPECT_EQ(h.heard, (Heard{"down"}));
+    h.world.Frames(2, kTick);  // past 5 s
+    EXPECT_EQ(h.heard, (Heard{"down", "hold"}));
+    h.Release();
+    EXPECT_EQ(h.heard, (Heard{"down", "hold", "release"}));
+}
+
+TEST(HoldOrTapButton, EnablingResetsAndTheRequiredTimeIsTheButtons) {
+    Holdable h;
+    h.button->SetHoldTimeRequired(1);
+    h.HoldFor(1.1f);
+    EXPECT_EQ(h.heard, (Heard{"down", "hold", "release"}));
+    h.heard.clear();
+    h.HoldFor(0.9f);
+    EXPECT_EQ(h.heard, (Heard{"down", "tap", "release"}));
+
+    h.heard.clear();
+    h.Press();
+    h.world.Frames(8, kTick);
+    h.button->SetEnabled(false);
+    h.button->SetEnabled(true);
+    EXPECT_FALSE(h.button->IsHoldingDown());
+    EXPECT_FLOAT_EQ(h.button->holdTime(), 0);
+    h.world.Frames(32, kTick);
+    EXPECT_FLOAT_EQ(h.button->HoldProgress(), 0);  // no hold runs after the reset
+    EXPECT_EQ(h.heard, (Heard{"down"}));
 }
 
 TEST(TextTintButton, LabelTakesTheBlockColourOfEachStateAtOnce) {

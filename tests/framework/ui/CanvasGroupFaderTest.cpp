@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -145,10 +146,57 @@ TEST(CanvasGroupFader, DisablingMidFadeOutLeavesTheGroupHiddenAndUninteractable)
     EXPECT_FLOAT_EQ(f.group->alpha(), 0);
     EXPECT_TRUE(f.heard.empty());
 
-    // Disabled, a timed fade cannot run a routine: it lands at once.
+    // Disabled but on an active object, a timed fade runs and raises its event.
     f.fader->FadeIn();
-    EXPECT_FLOAT_EQ(f.group->alpha(), 1);
+    EXPECT_TRUE(f.fader->isFading());
     EXPECT_TRUE(f.group->interactable());
+    f.Frames(2);
+    EXPECT_NEAR(f.group->alpha(), 0.5f, 1e-5f);
+    f.Frames(2);
+    EXPECT_FLOAT_EQ(f.group->alpha(), 1);
+    EXPECT_EQ(f.heard, (Heard{"in"}));
+
+    // On an inactive object nothing runs: it lands at once.
+    f.fader->gameObject().SetActive(false);
+    f.fader->FadeOut();
+    EXPECT_FLOAT_EQ(f.group->alpha(), 0);
+    EXPECT_FALSE(f.fader->isFading());
+}
+
+TEST(CanvasGroupFader, DurationsOfZeroOrLessOrNaNLandAtOnce) {
+    for (float duration : {0.0f, -0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN(),
+                           -std::numeric_limits<float>::infinity()}) {
+        Faded f;
+        f.fader->FadeOutOverDuration(duration);
+        EXPECT_FLOAT_EQ(f.group->alpha(), 0) << duration;
+        EXPECT_FALSE(f.fader->isFading()) << duration;
+        EXPECT_FALSE(f.group->interactable());
+        f.Frames(3);
+        EXPECT_TRUE(f.heard.empty()) << duration;
+    }
+}
+
+TEST(CanvasGroupFader, FadeInGoesToTheTargetAlphaOverTheFadeDuration) {
+    World world;
+    GameObject& go = GameObject::Create("Panel");
+    CanvasGroup& group = go.AddComponent<CanvasGroup>();
+    CanvasGroupFader* fader = nullptr;
+    world.Build([&] {
+        fader = &go.AddComponent<CanvasGroupFader>();
+        fader->targetAlpha = 0.6f;
+        fader->fadeDuration = 0.4f;
+    });
+    EXPECT_FLOAT_EQ(fader->lastTargetAlpha(), 0.6f);
+    fader->FadeOut();
+    world.Frames(4, 0.05f);
+    EXPECT_NEAR(group.alpha(), 0.5f, 1e-5f);  // halfway from 1 after 0.2 of 0.4 s
+    world.Frames(4, 0.05f);
+    EXPECT_FLOAT_EQ(group.alpha(), 0);
+    fader->FadeIn();
+    world.Frames(4, 0.05f);
+    EXPECT_NEAR(group.alpha(), 0.3f, 1e-5f);
+    world.Frames(4, 0.05f);
+    EXPECT_FLOAT_EQ(group.alpha(), 0.6f);
 }
 
 TEST(CanvasGroupFader, MissingGroupIsReported) {

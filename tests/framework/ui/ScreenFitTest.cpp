@@ -131,6 +131,20 @@ TEST(SafeArea, AnchorsToTheSafeAreaOnlyWhenItOrTheScreenChanges) {
     ExpectNear(panel->anchorMax(), {1, 1});
 }
 
+TEST(SafeArea, WithConformYOffTheHeightSpansTheScreen) {
+    World world;
+    Screen::SetResolution(1080, 2340, true);
+    Screen::SetSafeArea({40, 100, 1000, 2140});
+    RectTransform* panel = nullptr;
+    world.Build([&] {
+        panel = &MakeRect("Panel");
+        panel->gameObject().AddComponent<SafeArea>().ConformY = false;
+    });
+    world.Step();
+    ExpectNear(panel->anchorMin(), {40.0f / 1080, 0});
+    ExpectNear(panel->anchorMax(), {1040.0f / 1080, 1});
+}
+
 TEST(SafeArea, WithoutARectItLogsAndDisablesItself) {
     World world;
     SafeArea* area = nullptr;
@@ -348,6 +362,48 @@ TEST(SmallWidgets, TweenControllerListsItsActiveTweensAndDrivesThemInOrder) {
     controller->Kill();
     EXPECT_FALSE(own->tween().IsPlaying());
     EXPECT_FALSE(child->tween().IsPlaying());
+}
+
+TEST(SmallWidgets, TweenControllerPlaysNextRestartsAndRewinds) {
+    World world;
+    Orvo::Tweening::TweenAnimationController* controller = nullptr;
+    TweenAnimation *move = nullptr, *grow = nullptr;
+    GameObject* root = nullptr;
+    world.Build([&] {
+        root = &GameObject::Create("Panel");
+        controller = &root->AddComponent<Orvo::Tweening::TweenAnimationController>();
+        move = &root->AddComponent<TweenAnimation>();
+        move->endValue = {10, 0, 0};
+        grow = &root->AddComponent<TweenAnimation>();
+        grow->animationType = TweenAnimationType::Scale;
+        grow->endValue = {2, 2, 2};
+        for (TweenAnimation* t : {move, grow}) {
+            t->ease = Ease::Linear;
+            t->autoPlay = false;
+        }
+    });
+    world.Step();
+    controller->animations = {move};
+    controller->PlayNext();  // the first idle tween of the object
+    EXPECT_TRUE(move->tween().IsPlaying());
+    EXPECT_FALSE(grow->tween().IsPlaying());
+    controller->PlayNext();  // then the next one
+    EXPECT_TRUE(grow->tween().IsPlaying());
+
+    world.Seconds(0.5f);
+    const float halfway = root->transform().position().x;
+    EXPECT_NEAR(halfway, 5, 0.2f);
+    controller->Restart();
+    world.Step();
+    EXPECT_LT(root->transform().position().x, 0.5f);  // from the start again
+    EXPECT_TRUE(move->tween().IsPlaying());
+    world.Seconds(0.25f);
+    controller->Rewind();
+    EXPECT_NEAR(root->transform().position().x, 0, 1e-4f);
+    EXPECT_FALSE(move->tween().IsPlaying());
+    world.Seconds(0.25f);
+    EXPECT_NEAR(root->transform().position().x, 0, 1e-4f);
+    EXPECT_GT(root->transform().localScale().x, 1.5f);  // only the listed tween rewound
 }
 
 TEST(SmallWidgets, StretchyInputFieldLaysItsLabelOutEveryFrame) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Application.h"
 #include "engine/input/InputDriver.h"
 #include "engine/testing/World.h"
 #include "framework/ui/AndroidBackButtonHelper.h"
@@ -188,9 +189,12 @@ TEST(ScreenStack, StartScreenOpensAndOtherViewsAreDeactivatedOnWake) {
 }
 
 TEST(ScreenStack, DestroyedViewLeavesTheStack) {
+    struct Careless : Screen {
+        void OnDestroy() override {}  // the base's destroy handler is not called
+    };
     Fixture f;
     auto& a = f.View<Screen>("A");
-    auto& b = f.View<Screen>("B");
+    auto& b = f.View<Careless>("B");
     a.Load();
     b.Load();
     Destroy(&b.gameObject());
@@ -206,7 +210,7 @@ TEST(BackButton, WaitsForTheViewToOpen) {
     AndroidBackButtonUIView* back = nullptr;
     f.world.Build([&] {
         back = &a.gameObject().AddComponent<AndroidBackButtonUIView>();
-        back->onBackPressed.push_back([&] { ++presses; });
+        back->onBackPressed.Bind([&] { ++presses; });
     });
     a.Load();
     f.world.Step();
@@ -221,4 +225,228 @@ TEST(BackButton, WaitsForTheViewToOpen) {
     EXPECT_EQ(presses, 1);
     f.world.Step();
     EXPECT_EQ(presses, 1);  // only in the frame the key went down
+}
+
+TEST(BackButton, IgnoredWhileTheViewClosesAndListenersAreAnEventList) {
+    Fixture f;
+    f.scene.timings.closingLength = 5;
+    auto& a = f.View<Screen>("A");
+    auto& b = f.View<Screen>("B");
+    f.OpenSettled({&a, &b});
+    int presses = 0, codePresses = 0;
+    AndroidBackButtonUIView* back = nullptr;
+    GameObject* listener = nullptr;
+    f.world.Build([&] {
+        back = &b.gameObject().AddComponent<AndroidBackButtonUIView>();
+        listener = &GameObject::Create("Listener");
+        back->onBackPressed.Bind(*listener, [&](GameObject&) { ++presses; });
+    });
+    Subscription code = back->onBackPressed.AddListener([&] { ++codePresses; });
+    f.world.Step();
+    b.CloseSelf();
+    f.world.Step();
+    f.world.PressKey(KeyCode::Escape);
+    EXPECT_EQ(presses + codePresses, 0);
+    back->waitForScreenToOpen = false;
+    f.world.PressKey(KeyCode::Escape);
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(codePresses, 1);
+    DestroyImmediate(listener);  // a scene listener bound to a destroyed object is skipped
+    f.world.PressKey(KeyCode::Escape);
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(codePresses, 2);
+    EXPECT_EQ(b.State(), UIView::AnimState::Closing);
+}
+
+namespace {
+
+// A code-only entry that records its calls and what the stack looked like during them.
+struct Probe : GenericView {
+    Probe(std::string name, Events& log, ScreenManager& stack)
+        : GenericView(std::move(name)), log(log), stack(stack) {}
+    Events& log;
+    ScreenManager& stack;
+    static std::string NameOf(IViewState* v) { return v ? v->Name() : "-"; }
+    void Enter() override { log.push_back(Name() + ".Enter"); }
+    void Exit() override { log.push_back(Name() + ".Exit"); }
+    void Refocus(IViewState* from) override { log.push_back(Name() + ".Refocus<" + NameOf(from)); }
+    void Defocus(IViewState* to) override {
+        log.push_back(Name() + ".Defocus>" + NameOf(to) +
+                      (stack.IsActiveOrCovered(to) ? " (already on)" : ""));
+    }
+};
+
+}  // namespace
+
+TEST(ScreenStack, CallsComeInTheirOrderWithTheirArguments) {
+    World world;
+    ScreenTestScene scene;
+    ScreenManager& stack = *scene.stack;
+    Events log;
+    Subscription changed =
+        ScreenManager::OnScreenChanged.Subscribe([&](IViewState* n, IViewState* o) {
+            log.push_back("changed " + Probe::NameOf(n) + "<" + Probe::NameOf(o));
+        });
+    Probe a("A", log, stack), b("B", log, stack), c("C", log, stack);
+    stack.PushView(&a);
+    stack.PushView(&b);
+    stack.PushView(&c);
+    EXPECT_EQ(log, (Events{"A.Enter", "changed A<-", "A.Defocus>B", "B.Enter", "changed B<A",
+                           "B.Defocus>C", "C.Enter", "changed C<B"}));
+    log.clear();
+    stack.PopView();
+    EXPECT_EQ(log, (Events{"C.Exit", "B.Refocus<C"}));
+    log.clear();
+    stack.RemoveView(&b);  // the top: taken off without refocusing the one below
+    EXPECT_EQ(log, (Events{"B.Exit"}));
+    EXPECT_EQ(stack.CurrentView(), &a);
+}
+
+TEST(ScreenStack, TraceLinesOnlyInDevelopmentBuildsWithDebuggingOn) {
+    struct Case {
+        bool development, debugging;
+        int lines;
+    };
+    for (const Case& c :
+         {Case{false, false, 0}, Case{true, false, 0}, Case{false, true, 0}, Case{true, true, 5}}) {
+        World world;
+        ScreenTestScene scene;
+        Application::SetDevelopmentBuild(c.development);
+        scene.stack->isDebugging = c.debugging;
+        GenericView a("A"), b("B");
+        scene.stack->PushView(&a);
+        scene.stack->PushView(&b);
+        scene.stack->PopView();
+        scene.stack->PopView();  // the warning, in every build
+        EXPECT_EQ(world.CountLogs(LogType::Log, "[ScreenManager]:: "), c.lines)
+            << c.development << c.debugging;
+        if (c.lines) {
+            EXPECT_EQ(world.CountLogs(LogType::Log, "[ScreenManager]:: Defocused View (A)"), 1);
+            EXPECT_EQ(world.CountLogs(LogType::Log, "[ScreenManager]:: Refocused View (A)"), 1);
+        }
+        EXPECT_TRUE(world.ExpectLog(LogType::Warning, "acceptEmpty == false"));
+    }
+}
+
+TEST(ScreenStack, EnterDrawsTheViewLastAndCloseHidesBeforeDeactivating) {
+    Fixture f;
+    auto& a = f.View<Screen>("A");
+    auto& b = f.View<Screen>("B");
+    auto& c = f.View<Screen>("C");
+    b.Load();
+    EXPECT_EQ(b.transform().GetSiblingIndex(), 2);
+    f.OpenSettled({&a, &c});
+    bool activeAtHide = false;
+    auto probe = c.OnHide.Subscribe([&] { activeAtHide = c.gameObject().activeSelf(); });
+    c.CloseSelf();
+    f.Settle();
+    EXPECT_TRUE(activeAtHide);
+    EXPECT_FALSE(c.gameObject().activeSelf());
+}
+
+// Handlers calling back into the stack while it works.
+TEST(ScreenStack, HidingHandlerGoingToTheBottomViewClosesEachViewOnce) {
+    Fixture f;
+    auto& a = f.View<Screen>("A");
+    auto& x = f.View<Screen>("X");
+    auto& b = f.View<Screen>("B");
+    f.OpenSettled({&a, &x, &b});
+    auto back = b.OnHiding.Subscribe([&] { a.Load(false); });
+    b.CloseSelf();
+    EXPECT_EQ(f.recorder.events, (Events{"B.OnHiding", "X.OnHiding"}));
+    EXPECT_EQ(f.scene.stack->ActiveViews(), (std::vector<IViewState*>{&a}));
+    f.Settle();
+    EXPECT_FALSE(b.gameObject().activeSelf());
+    EXPECT_FALSE(x.gameObject().activeSelf());
+}
+
+TEST(ScreenStack, HidingHandlerRemovingOrClosingThePoppedViewRefocusesOnce) {
+    for (bool viaClose : {false, true}) {
+        Fixture f;
+        auto& a = f.View<Screen>("A");
+        auto& b = f.View<Screen>("B");
+        f.OpenSettled({&a, &b});
+        auto again = b.OnHiding.Subscribe([&] {
+            if (viaClose)
+                b.CloseSelf();
+            else
+                f.scene.stack->RemoveView(&b);
+        });
+        b.CloseSelf();
+        EXPECT_EQ(f.recorder.events, (Events{"B.OnHiding", "A.OnRefocus"})) << viaClose;
+        EXPECT_EQ(f.scene.stack->ActiveViews(), (std::vector<IViewState*>{&a}));
+    }
+}
+
+TEST(ScreenStack, ViewDestroyedByItsHidingHandlerLeavesTheStack) {
+    Fixture f;
+    auto& a = f.View<Screen>("A");
+    auto& b = f.View<Screen>("B");
+    f.OpenSettled({&a, &b});
+    f.scene.stack->isDebugging = true;
+    Application::SetDevelopmentBuild(true);
+    Events refocusedFrom;
+    struct Watch : Screen {
+        Events* from = nullptr;
+        void Refocus(IViewState* s) override {
+            from->push_back(s ? s->Name() : "-");
+            Screen::Refocus(s);
+        }
+    };
+    auto& c = f.View<Watch>("C");
+    c.from = &refocusedFrom;
+    c.Load();
+    auto& d = f.View<Screen>("D");
+    d.Load();
+    f.Settle();
+    auto destroy = d.OnHiding.Subscribe([&] { DestroyImmediate(&d.gameObject()); });
+    f.scene.stack->PopView();
+    EXPECT_EQ(f.scene.stack->ActiveViews(), (std::vector<IViewState*>{&a, &b, &c}));
+    EXPECT_EQ(refocusedFrom, (Events{"-"}));
+    EXPECT_TRUE(f.world.ExpectLog(LogType::Log, "[ScreenManager]:: Exited View (D)"));
+    f.Settle();
+}
+
+TEST(ScreenStack, HandlerDestroyingTheWholeCanvasEndsTheOperation) {
+    for (const char* during : {"OnHiding", "OnRefocus", "OnDefocus", "OnShowing"}) {
+        Fixture f;
+        auto& a = f.View<Screen>("A");
+        auto& b = f.View<Screen>("B");
+        auto& c = f.View<Screen>("C");
+        f.OpenSettled({&a, &b});
+        std::string what = during;
+        engine::Event<>& event = what == "OnHiding"    ? b.OnHiding
+                                 : what == "OnRefocus" ? a.OnRefocus
+                                 : what == "OnDefocus" ? b.OnDefocus
+                                                       : c.OnShowing;
+        auto wipe = event.Subscribe([&] { DestroyImmediate(f.scene.canvas); });
+        if (what == "OnHiding" || what == "OnRefocus")
+            b.CloseSelf();
+        else
+            c.Load();
+        EXPECT_TRUE(FindObjectsOfType<ScreenManager>(true).empty()) << during;
+        f.world.Step();
+    }
+}
+
+TEST(ScreenStack, RefocusHandlerEmptyingTheStack) {
+    Fixture f;
+    auto& a = f.View<Screen>("A");
+    auto& b = f.View<Screen>("B");
+    f.OpenSettled({&a, &b});
+    auto empty = a.OnRefocus.Subscribe([&] { f.scene.stack->RemoveView(&a); });
+    b.CloseSelf();
+    EXPECT_TRUE(f.scene.stack->ActiveViews().empty());
+    f.Settle();
+    EXPECT_FALSE(a.gameObject().activeSelf());
+}
+
+TEST(ScreenStack, StaleSubscriptionsOfTheSharedEventAreDroppedBetweenTests) {
+    static Subscription stale;
+    {
+        World world;
+        stale = ScreenManager::OnScreenChanged.Subscribe([](IViewState*, IViewState*) {});
+    }
+    EXPECT_TRUE(ScreenManager::OnScreenChanged.Empty());
+    EXPECT_FALSE(stale.Connected());
 }

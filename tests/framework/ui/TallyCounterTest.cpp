@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -187,4 +189,51 @@ TEST(TallyCounter, DisableStopsTheCountAndTimeScaleHoldsIt) {
 
     scene.counter->AddAmountToTally(0);  // the next animated call goes on to the kept target
     ASSERT_EQ(scene.Settle(), 10);
+}
+
+TEST(TallyCounter, CountStartedByTheFinalValueIsTheRunningOne) {
+    World world;
+    CounterScene scene(world);
+    bool restarted = false;
+    int tens = 0;  // the last step shows 10, then the end of the count
+    Subscription again = scene.counter->OnValueUpdated.AddListener([&](float v) {
+        if (v == 10 && ++tens == 2) {
+            restarted = true;
+            scene.counter->SetTally(20, true);
+        }
+    });
+    scene.counter->AddAmountToTally(10);
+    ASSERT_TRUE(world.FramesUntil([&] { return restarted; }, 120));
+    world.Seconds(0.12f);
+    scene.counter->SetEnabled(false);  // stops the count the handle holds
+    const float stopped = scene.counter->CurrentValue();
+    EXPECT_GT(stopped, 10);
+    EXPECT_LT(stopped, 20);
+    world.Seconds(1);
+    EXPECT_EQ(scene.counter->CurrentValue(), stopped);
+}
+
+TEST(TallyCounter, AnimationTimeSetsThePaceAndThePunchItsSizeAndLength) {
+    World world;
+    CounterScene scene(world);
+    scene.counter->counterAnimationTime = 1;
+    world.Step();
+    const float start = Time::time();
+    scene.counter->AddAmountToTally(10);
+    ASSERT_TRUE(world.FramesUntil([&] { return scene.heard.size() == 11; }, 200));
+    EXPECT_NEAR(scene.heardAt[1] - scene.heardAt[0], 0.1f, World::kFrame + 1e-4f);
+    EXPECT_NEAR(scene.heardAt.back() - start, 1.0f, 2 * World::kFrame);
+
+    world.Seconds(0.2f);
+    scene.counter->AddToTally(1);
+    float widest = 0;
+    for (int i = 0; i < 7; ++i) {  // 0.07 s
+        world.Step(0.01f);
+        widest = std::max(widest, std::abs(scene.rect().localScale().x - 1));
+    }
+    EXPECT_EQ(tween::ActiveCount(), 1);
+    EXPECT_GT(widest, 0.05f);
+    EXPECT_LE(widest, 0.1f + 1e-4f);
+    world.Frames(2, 0.01f);  // past 0.08 s
+    EXPECT_EQ(tween::ActiveCount(), 0);
 }

@@ -249,6 +249,29 @@ TEST(TallyParticleHelper, DeactivatedAttractorEndsTheEffect) {
     EXPECT_EQ(r.counter->value, 130);
 }
 
+TEST(TallyParticleHelper, RoutineStoppedDuringTheDelayStillEndsTheEffect) {
+    for (bool destroy : {false, true}) {
+        World world;
+        Rig r = MakeRig();
+        r.counter->value = 10;
+        r.helper->PlayEffectFromPosition(5, 60, 1.0f, {});
+        world.Seconds(0.3f);
+        ASSERT_EQ(Copies(r).size(), 1u);
+        if (destroy)
+            Destroy(&r.helper->gameObject());
+        else
+            r.helper->gameObject().SetActive(false);
+        world.Step();
+        if (!destroy) {
+            EXPECT_FALSE(r.helper->isWorking());
+        }
+        EXPECT_EQ(r.counter->sets, std::vector<float>{60}) << destroy;
+        EXPECT_TRUE(Copies(r).empty()) << destroy;
+        world.Seconds(1.0f);
+        EXPECT_EQ(r.counter->sets.size(), 1u);
+    }
+}
+
 TEST(ParticleAttractor, FlightFollowsTheCurveToTheStartingGoal) {
     World world;
     auto& target = GameObject::Create("Target");

@@ -99,14 +99,14 @@ TEST(BFZXPManager, UnknownGraphsAndBadLevelsAnswerNeutralValues) {
     EXPECT_EQ(xp.GetCurrentLevelCap("Nope", 5), 0);
     EXPECT_EQ(xp.GetProgressThroughCurrentLevel("Nope", 5), 0);
     EXPECT_EQ(xp.GetCurrentProgressString("Nope", 5), "");
-    EXPECT_EQ(world.CountLogs(LogType::Error, "Graph name Nope is invalid!"), 6);
-    EXPECT_TRUE(world.ExpectLog(LogType::Error, "Graph name experience is invalid!"));
-    for (int i = 0; i < 6; ++i)
-        EXPECT_TRUE(world.ExpectLog(LogType::Error, "Graph name Nope is invalid!"));
+    // Plain log lines, not errors.
+    EXPECT_EQ(world.CountLogs(LogType::Log, "Graph name Nope is invalid!"), 6);
+    EXPECT_EQ(world.CountLogs(LogType::Log, "Graph name experience is invalid!"), 1);
 
     EXPECT_EQ(xp.GetXPValue("Nope", 1), -1);
-    EXPECT_TRUE(world.ExpectLog(LogType::Error, "GraphName is invalid!"));
-    EXPECT_EQ(world.CountLogs(LogType::Error, "Graph name"), 7);  // only the other text
+    EXPECT_EQ(world.CountLogs(LogType::Log, "GraphName is invalid!"), 1);
+    EXPECT_EQ(world.CountLogs(LogType::Log, "Graph name"), 7);  // only the other text
+    EXPECT_EQ(world.CountLogs(LogType::Error), 0);
 
     EXPECT_EQ(xp.GetXPValue(kXP, 0), -1);
     EXPECT_TRUE(world.ExpectLog(LogType::Error, "GetXPValue level 0 of graph Experience"));

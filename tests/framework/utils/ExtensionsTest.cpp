@@ -114,6 +114,11 @@ TEST(Extensions, Sequences) {
 TEST(Extensions, StringsTimesTransforms) {
     EXPECT_EQ(StringExtensions::SplitCamelCase("UIScreenName"), "UI Screen Name");
     EXPECT_EQ(StringExtensions::SplitCamelCase("levelSelect"), "level Select");
+    // Characters stay whole, and letters beyond ASCII are classed as letters.
+    EXPECT_EQ(StringExtensions::SplitCamelCase("ÉcranPrincipal"), "Écran Principal");
+    EXPECT_EQ(StringExtensions::SplitCamelCase("menüÜbersicht"), "menü Übersicht");
+    EXPECT_EQ(StringExtensions::SplitCamelCase("ΚύριοΜενού"), "Κύριο Μενού");
+    EXPECT_EQ(StringExtensions::SplitCamelCase("a\xff"), "a \xff");  // a stray byte stays
     EXPECT_EQ(UnixTime::ToUnixTime(DateTime::UnixEpoch.AddSeconds(1)), 1.0);
     EXPECT_EQ(UnixTime::ToDateTime(0).Kind(), DateTimeKind::Local);
     EXPECT_EQ(UnixTime::ToDateTime(0).ToUniversalTime().Ticks(), DateTime::UnixEpoch.Ticks());

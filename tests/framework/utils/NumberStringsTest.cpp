@@ -142,3 +142,15 @@ TEST_F(NumberStrings, FloatConversionsNeverOverflow) {
     EXPECT_EQ(FloatString::ToInt(nan), 0);
     EXPECT_FLOAT_EQ(FloatString::ToFloat(-7), -7.0f);
 }
+
+TEST_F(NumberStrings, SeveralNumbersOutsideTheTablesShowTogether) {
+    IntString::Init(0, 100);
+    FloatString::Init(0, 10, 1);
+    const std::string& done = IntString::ToStringNonAlloc(250);
+    const std::string& total = IntString::ToStringNonAlloc(500);
+    EXPECT_EQ(done + " / " + total, "250 / 500");
+    const std::string& low = FloatString::ToStringNonAlloc(12.5f, "0.0");
+    const std::string& high = FloatString::ToStringNonAlloc(99.5f, "0.0");
+    EXPECT_EQ(low + " / " + high, "12.5 / 99.5");
+    EXPECT_EQ(done, "250");  // the other class's lookups leave it alone
+}

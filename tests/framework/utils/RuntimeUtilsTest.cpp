@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <system_error>
 
 #include "engine/core/Time.h"
 #include "engine/testing/World.h"
@@ -80,6 +81,8 @@ TEST(RuntimeUtils, LayersFilesAndCurves) {
     } catch (const std::logic_error& e) {
         EXPECT_STREQ(e.what(), "The file does not exist and can not be read.");
     }
+    // A regular file whose reading fails (its first page is not mapped) is an error, not "".
+    EXPECT_THROW(RuntimeUtils::ReadAllText("/proc/self/mem"), std::system_error);
     EXPECT_EQ(RuntimeUtils::GetCurveTime(AnimationCurve()), 0.0f);
     EXPECT_EQ(RuntimeUtils::GetCurveTime(AnimationCurve::Linear(0, 0, 1.5f, 1)), 1.5f);
 }

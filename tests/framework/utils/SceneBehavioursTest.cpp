@@ -7,6 +7,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
@@ -60,6 +61,20 @@ Camera& MakeMainCamera(Vector3 position) {
 }
 
 }  // namespace
+
+TEST(SmoothBob, PhaseWrapsAtTenPi) {
+    World world;
+    GameObject& go = GameObject::Create("Bob");
+    auto& bob = go.AddComponent<SmoothBob>();
+    bob.amplitude = 2;
+    bob.frequency = 0.1f;  // sin(0.1 x) has period 20 pi: a wrap at 10 pi flips its sign
+    world.Step(0.05f);
+    const float start = 10 * std::asin(go.transform().position().y / 2);
+    const int frames = 700;  // 35 s of phase: past the wrap
+    world.Frames(frames - 1, 0.05f);
+    const float phase = start + (frames - 1) * 0.05f - 10 * 3.14159265f;
+    EXPECT_NEAR(go.transform().position().y, 2 * std::sin(0.1f * phase), 1e-2f);
+}
 
 TEST(SmoothBob, StaysInItsBandAndMovesOnlyUpAndDown) {
     World world;
@@ -264,4 +279,11 @@ TEST(FPSDisplay, ConvergesOnASteadyFrameTime) {
     EXPECT_EQ(label.text(), "50.0 ms (20 fps)");
     world.Frames(300, 0.01f);
     EXPECT_EQ(label.text(), "10.0 ms (100 fps)");
+    Time::SetTimeScale(0.5f);  // the real frame time, whatever the game's pace
+    world.Frames(300, 0.05f);
+    EXPECT_EQ(label.text(), "50.0 ms (20 fps)");
+    Time::SetTimeScale(0);
+    world.Frames(10, 0.05f);
+    EXPECT_EQ(label.text(), "50.0 ms (20 fps)");
+    Time::SetTimeScale(1);
 }
