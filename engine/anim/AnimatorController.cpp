@@ -113,7 +113,7 @@ private:
         }
         for (auto& state : layer.states)
             CheckState(layer, state, where + " state '" + state.name + "'");
-        CheckTransitions(layer, layer.anyStateTransitions, where + " any state");
+        CheckTransitions(layer.anyStateTransitions, where + " any state");
         return true;
     }
 
@@ -150,11 +150,10 @@ private:
             }
             return false;
         });
-        CheckTransitions(layer, s.transitions, where);
+        CheckTransitions(s.transitions, where);
     }
 
-    void CheckTransitions(const AnimatorControllerLayer& layer,
-                          std::vector<AnimatorStateTransition>& list, const std::string& where) {
+    void CheckTransitions(std::vector<AnimatorStateTransition>& list, const std::string& where) {
         std::erase_if(list, [&](AnimatorStateTransition& t) {
             std::string at = where + " transition to '" + t.destinationState + "'";
             t.destinationIndex = Lookup(stateIndex_, t.destinationState);
