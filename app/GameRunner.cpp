@@ -7,8 +7,10 @@
 #include <optional>
 #include <string>
 
+#include "app/Autoplay.h"
 #include "app/StandInPowers.h"
 #include "app/StartUpSaber.h"
+#include "app/StartUpTrace.h"
 #include "app/ViewRunner.h"
 #include "assets/scenes/Scenes.h"
 #include "diagnostics/logging/LoggingManager.h"
@@ -163,6 +165,7 @@ int RunGame(const RunOptions& options) {
     view.ReportErrors();
     if (!view.ready()) return 3;
     Say(options, "data folder: " + engine::Application::persistentDataPath());
+    StartUpTrace startUp([&](const std::string& line) { Say(options, line); });
     LoadStartScene(engine);
     if (std::filesystem::is_directory(RunLogsFolder()))
         Say(options, "logs: " + RunLogsFolder());
@@ -178,18 +181,19 @@ int RunGame(const RunOptions& options) {
     }
     Say(options, std::string("start scene loaded: ") + engine::SceneManager::GetActiveScene().name);
     Say(options, "save: " + DescribeLoadedSave());
+    startUp.SceneLoaded();
     // The platform reports a resume when the application comes to the front at launch.
     engine.SendApplicationPause(false);
 
-    int frames = view.FramesToRun(FramesToRun(options));
     bool described = false;
     std::optional<StartUpSaber> saber;
     bool saberDescribed = false;
-    for (int i = 0;
-         i < frames && !engine.HasQuit() && !engine::StopSignal::Requested() && view.BeforeFrame();
-         ++i) {
+    // One frame of the run; false once the window has been closed or a polite stop was asked.
+    auto frame = [&] {
+        if (engine::StopSignal::Requested() || !view.BeforeFrame()) return false;
         engine.Step(options.frameTime);
         view.AfterFrame();
+        startUp.ShowDisplay();
         if (saber && !saberDescribed) {
             Say(options, DescribeSaber(*saber));  // a frame after the ignition
             saberDescribed = true;
@@ -200,12 +204,22 @@ int RunGame(const RunOptions& options) {
             described = true;
             saber = BuildStartUpSaber();
         }
+        return true;
+    };
+    int status = 0;
+    if (options.autoplay) {
+        status = Autoplay(options).Run(engine, frame);
+    } else {
+        int frames = view.FramesToRun(FramesToRun(options));
+        for (int i = 0; i < frames && !engine.HasQuit() && frame(); ++i) {
+        }
     }
     Say(options, "ran " + std::to_string(engine::Time::frameCount()) + " frames (" +
                      std::to_string(engine::Time::unscaledTime()) + " s)");
     if (engine::StopSignal::Requested())
         Say(options, "stopping on signal " + std::to_string(engine::StopSignal::Number()));
     const bool shown = view.Finish();
-    int status = Quit(options, engine, savedAtQuit);
-    return status != 0 ? status : (shown ? 0 : 3);
+    int quit = Quit(options, engine, savedAtQuit);
+    if (quit != 0) return quit;
+    return shown ? status : 3;
 }

@@ -1,5 +1,6 @@
 #include "assets/scenes/Scenes.h"
 
+#include "assets/scenes/MenuCanvas.h"
 #include "assets/templates/SaberTemplates.h"
 
 #include "diagnostics/logging/LoggingManager.h"
@@ -18,7 +19,10 @@
 #include "framework/singletons/MainThreadDispatcher.h"
 #include "framework/utils/BFZXPManager.h"
 #include "game/content/ContentManager.h"
+#include "game/flow/DebugController.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/LevelLoadingManager.h"
+#include "game/flow/SceneLoadingManager.h"
 #include "game/progression/CurrencyManager.h"
 #include "game/progression/PartUnlockManager.h"
 #include "game/progression/UserData.h"
@@ -134,6 +138,7 @@ void BuildStartScene() {
     auto& userData = game.AddComponent<Orvo::Data::UserData>();
     setup.userData = &userData;
     gameManager.userData = &userData;
+    game.AddComponent<Orvo::DeveloperTools::DebugController>();
 
     setup.wallet =
         &GameObject::Create("CurrencyManager").AddComponent<Orvo::Game::CurrencyManager>();
@@ -141,12 +146,16 @@ void BuildStartScene() {
     GameObject::Create("BFZXPManager").AddComponent<BFZXPManager>();
     GameObject::Create("Core").AddComponent<Core>();
     BuildServices();
+    GameObject::Create("SceneLoadingManager").AddComponent<Orvo::Levels::SceneLoadingManager>();
+    GameObject::Create("LevelLoadingManager").AddComponent<Orvo::Levels::LevelLoadingManager>();
+    BuildMenuCanvas();
 }
 
 }  // namespace
 
 void RegisterAll() {
     engine::SceneManager::Register(kStartScene, BuildStartScene);
+    RegisterLevelScenes();
     SaberTemplates::RegisterAll();
 }
 
