@@ -10,7 +10,7 @@ class Transform;
 class Engine;
 class Routine;
 class RoutineHandle;
-class Scene;
+struct Scene;
 class SceneManager;
 class Collider;
 struct Collision;
