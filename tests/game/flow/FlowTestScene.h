@@ -23,7 +23,7 @@
 #include "game/flow/LevelLoadingManager.h"
 #include "game/flow/PlanetLevelDataExtensions.h"
 #include "game/flow/SceneLoadingManager.h"
-#include "game/flow/SliceGameController.h"
+#include "game/slice/level/SliceGameController.h"
 #include "game/menus/UIManager.h"
 #include "game/progression/ProgressionTestScene.h"
 #include "services/ads/AdMediator.h"
@@ -51,9 +51,11 @@ public:
     static inline Trace* trace = nullptr;
     void Initialise() override { Note("Initialise"); }
     void Initialise(std::shared_ptr<Orvo::Game::Saber::LevelData> held) override {
-        SliceGameController::Initialise(held);
+        this->held = std::move(held);
         Note("Initialise(held)");
     }
+    // The run state the game manager handed over.
+    std::shared_ptr<Orvo::Game::Saber::LevelData> held;
 
 private:
     void Note(const std::string& what) {
