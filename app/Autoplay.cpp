@@ -47,9 +47,9 @@ int Autoplay::Run(engine::Engine& engine, const std::function<void()>& afterFram
             if (engine.HasQuit() || engine::Time::unscaledTime() - start >= kStallSeconds) {
                 UIView* open = OpenScreen();
                 std::fprintf(stderr,
-                             "[autoplay] stalled: no %s after %.0f s of game time (open screen: "
-                             "%s)\n",
-                             step.waitsFor.c_str(), kStallSeconds,
+                             "[autoplay] stalled: waited %.0f s of game time for %s (open "
+                             "screen: %s)\n",
+                             kStallSeconds, step.waitsFor.c_str(),
                              open ? open->Name().c_str() : "none");
                 return kStalled;
             }
