@@ -78,7 +78,9 @@ TEST(SliceGameController, TheRequiredShareDecidesTheLevel) {
             for (auto& level : planet->levelData)
                 level->destructionPercent = 0.8f;
         s.flow.gameManager->LoadCurrentLevel();
-        ASSERT_TRUE(world.FramesUntil([&] { return s.Level() && !s.trace.empty() && s.trace.back() == "OnGameInitialised"; }));
+        ASSERT_TRUE(world.FramesUntil([&] {
+            return s.Level() && !s.trace.empty() && s.trace.back() == "OnGameInitialised";
+        }));
         std::vector<DamageableSliceable*> targets = s.Targets();
         for (int i = 0; i < c.cut; ++i)
             targets[static_cast<std::size_t>(i)]->ApplyDamage(1);
@@ -153,7 +155,8 @@ TEST(SliceGameController, WithoutALevelRecordTheLevelIsBeatenAndRetryReloadsTheS
     EXPECT_EQ(s.trace, (Trace{"OnLevelEnd won", "LevelCompleteScreen"}));
     s.trace.clear();
     s.complete->data->onRetry();
-    ASSERT_TRUE(world.FramesUntil([&] { return !s.trace.empty() && s.trace.back() == "OnGameInitialised"; }));
+    ASSERT_TRUE(world.FramesUntil(
+        [&] { return !s.trace.empty() && s.trace.back() == "OnGameInitialised"; }));
     EXPECT_NE(s.Level(), nullptr);
     EXPECT_EQ(s.trace.front(), kSliceLevel);
     EXPECT_EQ(s.Level()->LevelData()->LevelState, States::Active);

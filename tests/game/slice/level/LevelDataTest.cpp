@@ -33,14 +33,10 @@ TEST(LevelData, SharesAreComputedInFloat) {
         float total, progress, wholePercent;
     };
     const Case cases[] = {
-        {10, 3, 0.3f, 0.3f, 1, 30},
-        {10, 8, 0.8f, 0.8f, 1, 80},
-        {10, 7, 0.8f, 0.7f, 0.875f, 70},
+        {10, 3, 0.3f, 0.3f, 1, 30},    {10, 8, 0.8f, 0.8f, 1, 80}, {10, 7, 0.8f, 0.7f, 0.875f, 70},
         {8, 1, 1, 0.125f, 0.125f, 12},  // 12.5 rounds to even
         {8, 3, 1, 0.375f, 0.375f, 38},  // 37.5 rounds to even
-        {3, 1, 0, 1.0f / 3, 1, 33},
-        {3, 0, 0, 0, nan, 0},
-        {0, 0, 1, nan, nan, nan},
+        {3, 1, 0, 1.0f / 3, 1, 33},    {3, 0, 0, 0, nan, 0},       {0, 0, 1, nan, nan, nan},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.targets) + " targets, " + std::to_string(c.cut) + " cut");
@@ -79,9 +75,9 @@ TEST(LevelData, AddAndRemoveCountEachTargetOnce) {
         int total, standing, enemiesKilled, sliced;
     };
     const Step steps[] = {
-        {"add", 0, false, 2, 2, 0, 0},    {"add", 1, true, 3, 3, 0, 0},
-        {"remove", 0, true, 3, 2, 0, 1},  {"remove", 0, false, 3, 2, 0, 1},
-        {"remove", 2, true, 3, 1, 1, 2},  {"remove", 2, false, 3, 1, 1, 2},
+        {"add", 0, false, 2, 2, 0, 0},   {"add", 1, true, 3, 3, 0, 0},
+        {"remove", 0, true, 3, 2, 0, 1}, {"remove", 0, false, 3, 2, 0, 1},
+        {"remove", 2, true, 3, 1, 1, 2}, {"remove", 2, false, 3, 1, 1, 2},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(std::string(s.op) + " " + std::to_string(s.target));

@@ -38,8 +38,8 @@ public:
         : world_(world), flow(world) {
         targetCount = targets;
         engine::SceneManager::Register(kSliceLevel, BuildLevel);
-        events.push_back(SliceGameController::OnLevelEnd.Subscribe(
-            [this](const LevelData&, bool beaten, bool) {
+        events.push_back(
+            SliceGameController::OnLevelEnd.Subscribe([this](const LevelData&, bool beaten, bool) {
                 trace.push_back(beaten ? "OnLevelEnd won" : "OnLevelEnd failed");
             }));
         events.push_back(SliceGameController::OnGameInitialised.Subscribe(
@@ -48,8 +48,9 @@ public:
             SliceGameController::OnGameStart.Subscribe([this] { trace.push_back("OnGameStart"); }));
         events.push_back(SliceGameController::OnContinueLevel.Subscribe(
             [this] { trace.push_back("OnContinueLevel"); }));
-        events.push_back(SliceGameController::OnLevelQuit.Subscribe(
-            [this](bool failed) { trace.push_back(failed ? "OnLevelQuit failed" : "OnLevelQuit"); }));
+        events.push_back(SliceGameController::OnLevelQuit.Subscribe([this](bool failed) {
+            trace.push_back(failed ? "OnLevelQuit failed" : "OnLevelQuit");
+        }));
         events.push_back(SliceGameController::OnTrackedTargetDeath.Subscribe(
             [this](DamageableSliceable&) { trace.push_back("OnTrackedTargetDeath"); }));
     }
@@ -63,14 +64,14 @@ public:
         engine::GameObject& canvas = flow.ui->gameObject();
         world_.Build([&] {
             failed = &AddView<TracingScreen<Orvo::UI::LevelFailedScreenData>>("LevelFailedScreen",
-                                                                             canvas);
+                                                                              canvas);
             complete = &AddView<TracingScreen<Orvo::UI::LevelCompleteScreenData>>(
                 "LevelCompleteScreen", canvas);
             over = &AddView<TracingScreen<Orvo::UI::GameOverScreenData>>("GameOverScreen", canvas);
             slice = &AddView<TracingScreen<Orvo::UI::SaberSliceScreenData>>("SliceScreen", canvas);
             endGame = &AddView<TracingScreen<Orvo::UI::EndGameScreenData>>("EndGameScreen", canvas);
-            auto& label =
-                engine::GameObject::CreateWith<engine::RectTransform>("Countdown", &canvas.transform());
+            auto& label = engine::GameObject::CreateWith<engine::RectTransform>(
+                "Countdown", &canvas.transform());
             label.AddComponent<engine::Text>();
             countdown = &label.AddComponent<Orvo::UI::Countdown>();
         });
@@ -88,9 +89,8 @@ public:
     SliceGameController& Play() {
         Boot();
         flow.gameManager->LoadCurrentLevel();
-        EXPECT_TRUE(world_.FramesUntil([this] {
-            return !trace.empty() && trace.back() == "OnGameInitialised";
-        }));
+        EXPECT_TRUE(world_.FramesUntil(
+            [this] { return !trace.empty() && trace.back() == "OnGameInitialised"; }));
         trace.clear();
         return *Level();
     }
@@ -120,7 +120,8 @@ private:
         engine::GameObject& cartObject = engine::GameObject::Create("DollyCart", &rail.transform());
         cartObject.AddComponent<engine::DollyCart>().path = &path;
         auto& dolly = rail.AddComponent<DollyController>();
-        engine::GameObject& playerObject = engine::GameObject::Create("Player", &cartObject.transform());
+        engine::GameObject& playerObject =
+            engine::GameObject::Create("Player", &cartObject.transform());
         auto& player = playerObject.AddComponent<Player>();
         player.damageable.maxHealth = 1;
         engine::GameObject::Create("LevelEnd").AddComponent<LevelCompleteTrigger>();
