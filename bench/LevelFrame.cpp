@@ -17,8 +17,6 @@
 
 #include "tests/support/HeapCounter.h"
 
-using heapcounter::allocations;
-using heapcounter::counting;
 
 namespace {
 
@@ -39,12 +37,11 @@ struct FrameStats {
 
 // One frame, timed and with its allocations counted.
 void TimedStep(Engine& engine, FrameStats& stats) {
-    allocations = 0;
-    counting = true;
+    const heapcount::Count before = heapcount::Now();
     const auto start = std::chrono::steady_clock::now();
     engine.Step(kFrame);
     const auto end = std::chrono::steady_clock::now();
-    counting = false;
+    const long allocations = static_cast<long>(heapcount::Since(before).allocations);
     const double ms = std::chrono::duration<double, std::milli>(end - start).count();
     stats.totalMs += ms;
     stats.worstMs = std::max(stats.worstMs, ms);
