@@ -10,7 +10,6 @@ class CapsuleCollider;
 class MeshCollider;
 class Rigidbody;
 class Physics;
-struct MeshData;
 struct RaycastHit;
 struct ContactPoint;
 

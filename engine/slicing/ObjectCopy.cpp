@@ -50,6 +50,7 @@ void CopyBody(const Rigidbody& from, Rigidbody& to) {
     to.SetUseGravity(from.useGravity());
     to.SetIsKinematic(from.isKinematic());
     to.SetConstraints(from.constraints());
+    to.SetMaxDepenetrationVelocity(from.maxDepenetrationVelocity());
     to.SetVelocity(from.velocity());
     to.SetAngularVelocity(from.angularVelocity());
 }

@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Colliders.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/slicing/PendingSlice.h"
 #include "engine/slicing/SliceFixture.h"
@@ -370,7 +371,15 @@ TEST(Sliceable, HalvesTakeTheComponentStateAndTheCollidersOfTheirSide) {
         EXPECT_FALSE(part(half, "Hidden").activeSelf());
         EXPECT_EQ(part(half, "Middle").GetComponent<MeshRenderer>()->shadowCastingMode,
                   ShadowCastingMode::Off);
-        EXPECT_NE(part(half, "Middle").GetComponent<BoxCollider>(), nullptr);
+        // The middle box lies across the plane: each half's collider is its own part of it.
+        EXPECT_EQ(part(half, "Middle").GetComponent<BoxCollider>(), nullptr);
+        auto* fitted = part(half, "Middle").GetComponent<MeshCollider>();
+        ASSERT_NE(fitted, nullptr);
+        EXPECT_TRUE(fitted->convex());
+        const float side = half == result.negative ? -1.0f : 1.0f;
+        for (Vector3 v : fitted->sharedMesh()->vertices)
+            EXPECT_GE(side * (part(half, "Middle").transform().TransformPoint(v).x - 0.1f),
+                      MeshCollider::convexMargin - 1e-4f);
         EXPECT_NE(part(half, keeps).GetComponent<BoxCollider>(), nullptr);
         EXPECT_EQ(part(half, loses).GetComponent<BoxCollider>(), nullptr);
         EXPECT_TRUE(part(half, keeps).GetComponent<MeshRenderer>()->enabled());
