@@ -3,7 +3,7 @@
 #include "assets/scenes/Scenes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "game/flow/SliceGameController.h"
+#include "game/slice/level/SliceGameController.h"
 
 namespace Scenes {
 namespace {

@@ -42,7 +42,7 @@ void PowerManager::SetEquippedPower(BasePower* power) {
 void PowerManager::CastPower() { CastPower(EquippedPower()); }
 
 void PowerManager::CastPower(BasePower* powerData) {
-    if (!allowCasting || !powerData) return;
+    if (!AllowCasting || !powerData) return;
     if (powerData->TryCast()) StartRoutine(ChannelPower(powerData->CR_Channel()));
 }
 

@@ -44,9 +44,10 @@ public:
     void Initialise();
 
     bool Initialised() const { return initialised; }
-    bool AllowCasting() const { return allowCasting; }
-    void SetAllowCasting(bool value) { allowCasting = value; }
     bool IsChanneling() const { return isChanneling; }
+
+    // The level's casting gate: shut while a level is set up, open from "GO!" on.
+    bool AllowCasting = false;
 
     engine::Event<Libraries::BasePower*> OnEquippedPowerChanged;
 
@@ -59,7 +60,6 @@ private:
     static Libraries::PowerLibrary* Library();
 
     bool initialised = false;
-    bool allowCasting = false;
     bool isChanneling = false;
     engine::Ref<Input::InputController> inputTakenFrom;
     engine::Subscription gameInitialised;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
-#include "game/flow/SliceGameController.h"
+#include "game/slice/level/SliceGameController.h"
 #include "game/slice/time/TimeTrigger.h"
 
 namespace Orvo::Game::GameTime {

@@ -23,11 +23,12 @@
 #include "game/flow/LevelLoadingManager.h"
 #include "game/flow/PlanetLevelDataExtensions.h"
 #include "game/flow/SceneLoadingManager.h"
-#include "game/flow/SliceGameController.h"
+#include "game/slice/level/SliceGameController.h"
 #include "game/menus/UIManager.h"
 #include "game/progression/ProgressionTestScene.h"
 #include "services/ads/AdMediator.h"
 #include "services/ads/AdsManager.h"
+#include "services/analytics/AnalyticsManager.h"
 
 namespace flowtest {
 
@@ -51,9 +52,11 @@ public:
     static inline Trace* trace = nullptr;
     void Initialise() override { Note("Initialise"); }
     void Initialise(std::shared_ptr<Orvo::Game::Saber::LevelData> held) override {
-        SliceGameController::Initialise(held);
+        this->held = std::move(held);
         Note("Initialise(held)");
     }
+    // The run state the game manager handed over.
+    std::shared_ptr<Orvo::Game::Saber::LevelData> held;
 
 private:
     void Note(const std::string& what) {
@@ -284,6 +287,8 @@ public:
         mediator = &ads.AddComponent<FakeMediator>();
         adsManager = &ads.AddComponent<Orvo::Ads::AdsManager>();
         adsManager->adMediator = mediator;
+        analytics = &engine::GameObject::Create("Analytics")
+                         .AddComponent<Orvo::CustomAnalytics::AnalyticsManager>();
     }
 
     // Starts the game and runs until the level-select screen is open.
@@ -308,6 +313,7 @@ public:
     LevelLoadingManager* levels = nullptr;
     FakeMediator* mediator = nullptr;
     Orvo::Ads::AdsManager* adsManager = nullptr;
+    Orvo::CustomAnalytics::AnalyticsManager* analytics = nullptr;
     TracingUIManager* ui = nullptr;
     TracingPlainScreen* levelSelect = nullptr;
     TracingPlainScreen* armoury = nullptr;

@@ -3,6 +3,7 @@
 #include "FlowTestScene.h"
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
+#include "engine/sdk/EngineAnalytics.h"
 
 using namespace flowtest;
 using engine::Application;
@@ -32,12 +33,18 @@ TEST(GameManagerAds, TryShowAdContinuesAtALaterDrainWhateverTheGate) {
         s.mediator->answerInsideCall = c.answerInsideCall;
         s.mediator->result = c.result;
         int frameOfCall = engine::Time::frameCount();
+        s.analytics->Initialise();
+        auto& events = engine::sdk::EngineAnalytics::Get().Events();
         std::vector<int> ran;
         s.gameManager->TryShowAd(
             0, [&] { ran.push_back(engine::Time::frameCount()); },
             InterstitialAdTrigger::NextLevel);
         EXPECT_TRUE(ran.empty());
         EXPECT_EQ(s.mediator->interstitialsShown, c.shown);
+        EXPECT_EQ(events.Count("InterstitialAdStarted"), c.shown);
+        if (c.answerInsideCall) {
+            EXPECT_EQ(events.Count("InterstitialAdComplete"), c.shown);
+        }
         world.Step();
         if (!c.answerInsideCall) {
             EXPECT_TRUE(ran.empty());
@@ -52,17 +59,43 @@ TEST(GameManagerAds, TryShowAdContinuesAtALaterDrainWhateverTheGate) {
     }
 }
 
+TEST(GameManagerAds, TryShowAdAskedFromTheQueueStillContinuesInALaterFrame) {
+    World world;
+    FlowScene s(world);
+    s.Start();
+    int frameOfCall = 0;
+    std::vector<int> ran;
+    Brightforge::Utils::MainThreadDispatcher::Instance()->QueueAction([&] {
+        frameOfCall = engine::Time::frameCount();
+        s.gameManager->TryShowAd(
+            0, [&] { ran.push_back(engine::Time::frameCount()); },
+            InterstitialAdTrigger::RetryLevel);
+    });
+    world.Step();
+    ASSERT_GT(frameOfCall, 0);
+    EXPECT_TRUE(ran.empty());
+    world.Frames(3);
+    ASSERT_EQ(ran.size(), 1u);
+    EXPECT_GT(ran[0], frameOfCall);
+}
+
 TEST(GameManagerAds, RewardedAdEarnedWhenClaimedOrOffline) {
+    // The completion event is reported only for a finished ad whose reward counts.
     struct Case {
         ShowResult result;
         bool claimed;
         bool online;
         bool earned;
+        int completions;
     } cases[] = {
-        {ShowResult::Finished, true, true, true},   {ShowResult::Finished, false, true, false},
-        {ShowResult::Skipped, false, true, false},  {ShowResult::Failed, false, true, false},
-        {ShowResult::Skipped, false, false, true},  {ShowResult::Failed, false, false, true},
-        {ShowResult::Finished, false, false, true}, {ShowResult::Skipped, true, true, true},
+        {ShowResult::Finished, true, true, true, 1},
+        {ShowResult::Finished, false, true, false, 0},
+        {ShowResult::Skipped, false, true, false, 0},
+        {ShowResult::Failed, false, true, false, 0},
+        {ShowResult::Skipped, false, false, true, 0},
+        {ShowResult::Failed, false, false, true, 0},
+        {ShowResult::Finished, false, false, true, 1},
+        {ShowResult::Skipped, true, true, true, 0},
     };
     for (const Case& c : cases) {
         World world;
@@ -71,6 +104,7 @@ TEST(GameManagerAds, RewardedAdEarnedWhenClaimedOrOffline) {
         s.mediator->result = c.result;
         s.mediator->rewardClaimed = c.claimed;
         s.mediator->answerInsideCall = false;
+        s.analytics->Initialise();
         Application::SetInternetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
         std::vector<bool> answers;
         s.gameManager->ShowRewardedVideo(
@@ -80,6 +114,10 @@ TEST(GameManagerAds, RewardedAdEarnedWhenClaimedOrOffline) {
         if (!c.online) Application::SetInternetReachability(NetworkReachability::NotReachable);
         s.mediator->ReleasePending();
         EXPECT_EQ(answers, (std::vector<bool>{c.earned}))
+            << static_cast<int>(c.result) << c.claimed << c.online;
+        auto& events = engine::sdk::EngineAnalytics::Get().Events();
+        EXPECT_EQ(events.Count("RewardedAdStarted"), 1);
+        EXPECT_EQ(events.Count("RewardedAdComplete"), c.completions)
             << static_cast<int>(c.result) << c.claimed << c.online;
     }
 }

@@ -76,7 +76,7 @@ TEST(PowerManager, CastsOnlyWhileCastingIsAllowed) {
     s.manager->CastPower();
     EXPECT_EQ(s.push->Charges(), 3);
     EXPECT_FALSE(s.manager->IsChanneling());
-    s.manager->SetAllowCasting(true);
+    s.manager->AllowCasting = true;
     s.manager->CastPower(nullptr);
     s.manager->CastPower();
     EXPECT_EQ(s.push->Charges(), 2);
@@ -86,7 +86,7 @@ TEST(PowerManager, CastsOnlyWhileCastingIsAllowed) {
 TEST(PowerManager, NoSecondCastWhileChannelling) {
     World world;
     PowersScene s(world);
-    s.manager->SetAllowCasting(true);
+    s.manager->AllowCasting = true;
     s.manager->SetEquippedPower(s.toss.get());
     s.manager->CastPower();
     ASSERT_TRUE(s.manager->IsChanneling());
@@ -104,7 +104,7 @@ TEST(PowerManager, NoSecondCastWhileChannelling) {
 TEST(PowerManager, NoEquippedPowerCastsNothing) {
     World world;
     PowersScene s(world);
-    s.manager->SetAllowCasting(true);
+    s.manager->AllowCasting = true;
     std::vector<BasePower*> raised;
     auto sub = s.manager->OnEquippedPowerChanged.Subscribe([&](BasePower* p) { raised.push_back(p); });
     s.manager->SetEquippedPower(nullptr);
@@ -143,7 +143,7 @@ TEST(PowerManager, UnlockingEquipsAlsoAfterTheManagerIsEnabledAgain) {
 TEST(PowerManager, AChannelHandsInputBackToTheControllerItFound) {
     World world;
     PowersScene s(world);
-    s.manager->SetAllowCasting(true);
+    s.manager->AllowCasting = true;
     s.manager->SetEquippedPower(s.push.get());
     s.manager->CastPower();
     EXPECT_FALSE(s.first->InputOn());
@@ -166,7 +166,7 @@ TEST(PowerManager, AChannelHandsInputBackToTheControllerItFound) {
 TEST(PowerManager, ADeathMidChannelLeavesTheControllerDisabled) {
     World world;
     PowersScene s(world);
-    s.manager->SetAllowCasting(true);
+    s.manager->AllowCasting = true;
     s.manager->SetEquippedPower(s.push.get());
     s.manager->CastPower();
     s.first->SetEnabled(false);  // the level disables the saber's control at a death
@@ -181,7 +181,7 @@ TEST(PowerManager, ADeathMidChannelLeavesTheControllerDisabled) {
 TEST(PowerManager, DisablingTheManagerEndsTheChannel) {
     World world;
     PowersScene s(world);
-    s.manager->SetAllowCasting(true);
+    s.manager->AllowCasting = true;
     s.manager->SetEquippedPower(s.push.get());
     s.manager->CastPower();
     s.manager->SetEnabled(false);

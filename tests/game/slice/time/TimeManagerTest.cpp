@@ -4,7 +4,7 @@
 
 #include "TimeTestScene.h"
 #include "engine/core/Time.h"
-#include "game/flow/SliceGameController.h"
+#include "game/slice/level/SliceGameController.h"
 
 using namespace timetest;
 using engine::Time;
