@@ -61,12 +61,16 @@ TEST(BasePower, APowerWithoutARecordReadsNoChargesAndLocked) {
     ghost->SetId("ghost");
     EXPECT_EQ(ghost->Charges(), 0);
     EXPECT_FALSE(ghost->Unlocked());
-    EXPECT_TRUE(world.ExpectLog(engine::LogType::Error,
-                                "Could not find power data corresponding to the id: ghost"));
     ghost->AddCharges(3);
     ghost->Unlock();
     EXPECT_EQ(ghost->Charges(), 0);
+    EXPECT_FALSE(ghost->Unlocked());
     EXPECT_FALSE(ghost->TryCast());
+    // Every lookup of the missing record is logged.
+    const char* missing = "Could not find power data corresponding to the id: ghost";
+    EXPECT_GE(world.CountLogs(engine::LogType::Error, missing), 4);
+    while (world.ExpectLog(engine::LogType::Error, missing)) {
+    }
 }
 
 TEST(PowerManager, CastsOnlyWhileCastingIsAllowed) {
