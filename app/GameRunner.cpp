@@ -154,6 +154,7 @@ int RunGame(const RunOptions& options) {
                      options.assetsDir.c_str());
         return 2;
     }
+    Scenes::CheckContentScenes();
     Say(options, std::string("start scene loaded: ") + engine::SceneManager::GetActiveScene().name);
     Say(options, "save: " + DescribeLoadedSave());
     startUp.SceneLoaded();
@@ -163,7 +164,10 @@ int RunGame(const RunOptions& options) {
     bool described = false;
     std::optional<StartUpSaber> saber;
     bool saberDescribed = false;
-    auto afterFrame = [&] {
+    // One frame of the run; false once the window has been closed.
+    auto frame = [&] {
+        if (!view.BeforeFrame()) return false;
+        engine.Step(options.frameTime);
         view.AfterFrame();
         startUp.ShowDisplay();
         if (saber && !saberDescribed) {
@@ -176,15 +180,14 @@ int RunGame(const RunOptions& options) {
             described = true;
             saber = BuildStartUpSaber();
         }
+        return true;
     };
     int status = 0;
     if (options.autoplay) {
-        status = Autoplay(options).Run(engine, afterFrame);
+        status = Autoplay(options).Run(engine, frame);
     } else {
         int frames = view.FramesToRun(FramesToRun(options));
-        for (int i = 0; i < frames && !engine.HasQuit() && view.BeforeFrame(); ++i) {
-            engine.Step(options.frameTime);
-            afterFrame();
+        for (int i = 0; i < frames && !engine.HasQuit() && frame(); ++i) {
         }
     }
     Say(options, "ran " + std::to_string(engine::Time::frameCount()) + " frames (" +

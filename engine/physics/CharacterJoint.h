@@ -23,7 +23,8 @@ struct JointBinding;
 // object's local space; limits in degrees (twists by the engine's AngleAxis convention).
 //
 // The joint acts while its object and both bodies take part in physics and at least one body
-// is dynamic; a kinematic body holds its end where its transform is. The two bodies do not
+// is dynamic; a kinematic body holds its end where its transform is. Once the connected body
+// is destroyed the joint holds its body to the world where it then is. The two bodies do not
 // collide with each other unless `enableCollision`. A joint without a Rigidbody on its object
 // is logged as an error naming the object and does nothing. Invalid values (non-finite, a
 // zero axis, limits out of range) are logged and ignored; a swing axis along the twist axis

@@ -7,6 +7,7 @@ namespace engine {
 class BoxCollider;
 class SphereCollider;
 class CapsuleCollider;
+class CharacterJoint;
 class MeshCollider;
 class Rigidbody;
 class Physics;

@@ -754,10 +754,11 @@ void PhysicsWorld::UpdateJoint(JointBinding& jb) {
     const btTransform frame = JointFrame(joint);
     btTransform world = PoseOf(joint.transform()) * frame;
     world.setOrigin(ToBt(joint.transform().TransformPoint(joint.anchor())));
-    if (!jb.restTaken || jb.frameRevision != joint.frameRevision_) {
+    if (!jb.restTaken || jb.frameRevision != joint.frameRevision_ || jb.restBody != other) {
         jb.rest = other ? PoseOf(other->transform()).inverse() * world : world;
         jb.restTaken = true;
         jb.frameRevision = joint.frameRevision_;
+        jb.restBody = other;
     }
     auto dynamicBody = [this](Rigidbody* rb) -> btRigidBody* {
         if (!rb || rb->world_ != this || !rb->binding_->body) return nullptr;

@@ -81,9 +81,11 @@ struct JointBinding {
     bool enableCollision = false;
     std::uint64_t revision = 0;
     // The joint's frame relative to the connected body's object pose (or the world), taken
-    // when the joint first took part and again when its anchor, axes or body change.
+    // when the joint first took part and again when its anchor, axes or body change (a
+    // destroyed connected body leaves the joint held to the world where it is).
     bool restTaken = false;
     std::uint64_t frameRevision = 0;
+    const Rigidbody* restBody = nullptr;  // compared only, never read
     btTransform rest = btTransform::getIdentity();
     std::string loggedError;
 };

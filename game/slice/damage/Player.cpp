@@ -17,7 +17,8 @@ void Player::Init() {
 }
 
 void Player::OnEnable() {
-    reviveSubscription = SliceGameController::OnContinueLevelCountdown.Subscribe([this] { Revive(); });
+    reviveSubscription =
+        SliceGameController::OnContinueLevelCountdown.Subscribe([this] { Revive(); });
 }
 
 void Player::OnDisable() {

@@ -38,7 +38,8 @@ protected:
 
 class ISlicer {
 public:
-    virtual Orvo::Game::SliceData GetSlicePlane(const Orvo::Game::INoRepeatSliceable& sliceable) = 0;
+    virtual Orvo::Game::SliceData GetSlicePlane(
+        const Orvo::Game::INoRepeatSliceable& sliceable) = 0;
 
 protected:
     ~ISlicer() = default;

@@ -124,17 +124,23 @@ void LevelData::RebuildEnemyTargets() {
 
 std::string_view ToString(LevelData::LevelStates state) {
     switch (state) {
-        case LevelData::LevelStates::Inactive: return "Inactive";
-        case LevelData::LevelStates::GameOver: return "GameOver";
-        case LevelData::LevelStates::LevelFailed: return "LevelFailed";
-        case LevelData::LevelStates::LevelComplete: return "LevelComplete";
-        case LevelData::LevelStates::Active: return "Active";
+        case LevelData::LevelStates::Inactive:
+            return "Inactive";
+        case LevelData::LevelStates::GameOver:
+            return "GameOver";
+        case LevelData::LevelStates::LevelFailed:
+            return "LevelFailed";
+        case LevelData::LevelStates::LevelComplete:
+            return "LevelComplete";
+        case LevelData::LevelStates::Active:
+            return "Active";
     }
     return "Unknown";
 }
 
 void LevelData::CountPowerCasts() {
-    powerCasts = Libraries::BasePower::OnCast.Subscribe([this](Libraries::BasePower&) { ++numPowerCast; });
+    powerCasts =
+        Libraries::BasePower::OnCast.Subscribe([this](Libraries::BasePower&) { ++numPowerCast; });
 }
 
 }  // namespace Orvo::Game::Saber

@@ -19,7 +19,13 @@ namespace Orvo::Game::Saber {
 // on every read: with no targets they are 0/0, not a number, and never equal 1.
 class LevelData {
 public:
-    enum class LevelStates { Inactive = 0, GameOver = 1, LevelFailed = 2, LevelComplete = 3, Active = 4 };
+    enum class LevelStates {
+        Inactive = 0,
+        GameOver = 1,
+        LevelFailed = 2,
+        LevelComplete = 3,
+        Active = 4
+    };
 
     LevelData() = default;
     LevelData(const LevelData&) = delete;

@@ -45,8 +45,7 @@ void MeshRendererAggregate::CacheMeshRenderers() {
     if (!volume || volume->Size() == engine::Vector3{}) return;
     const engine::Bounds box = volume->Bounds();
     for (engine::MeshRenderer* renderer : engine::FindObjectsOfType<engine::MeshRenderer>(false))
-        if ((mask & (1 << renderer->gameObject().layer)) != 0 &&
-            renderer->bounds().Intersects(box))
+        if ((mask & (1 << renderer->gameObject().layer)) != 0 && renderer->bounds().Intersects(box))
             meshRenderers.emplace_back(renderer);
 }
 

@@ -48,8 +48,8 @@ void SliceGameController::Update() {
 void SliceGameController::AssignCallbacks() {
     subscriptions.push_back(DamageableSliceable::OnDeathEvent.Subscribe(
         [this](DamageableSliceable& target) { OnTargetDeath(target); }));
-    subscriptions.push_back(
-        Game::Saber::Player::OnDeath.Subscribe([this](Game::Saber::Player& dead) { HandlePlayerDied(dead); }));
+    subscriptions.push_back(Game::Saber::Player::OnDeath.Subscribe(
+        [this](Game::Saber::Player& dead) { HandlePlayerDied(dead); }));
 }
 
 void SliceGameController::UnassignCallbacks() {

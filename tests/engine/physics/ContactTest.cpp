@@ -380,8 +380,15 @@ TEST(Contacts, TriggersTouchOnlyWhileTheShapesOverlap) {
              return mesh;
          }},
     };
+    // A closed mesh of triangles can only be the target (Bullet has no mesh-mesh test).
+    std::vector<Shape> targets(std::begin(shapes), std::end(shapes));
+    targets.push_back({"triangle mesh", [](GameObject& go) -> Collider& {
+                           auto& mesh = go.AddComponent<MeshCollider>();
+                           mesh.SetSharedMesh(CubeMesh());
+                           return mesh;
+                       }});
     for (const Shape& blade : shapes) {
-        for (const Shape& target : shapes) {
+        for (const Shape& target : targets) {
             SCOPED_TRACE(std::string(blade.name) + " trigger past a " + target.name);
             ContactLog log;
             World world;
@@ -391,12 +398,12 @@ TEST(Contacts, TriggersTouchOnlyWhileTheShapesOverlap) {
             GameObject& b = MakeObject("Blade", {-3, 0, 0});
             blade.add(b).SetIsTrigger(true);
             AddBody(b, true);
+            // Each move is seen by the next step.
             auto moveTo = [&](float x) {
                 b.transform().SetPosition({x, 0, 0});
                 world.Step(kFixedStep);
-                world.Step(kFixedStep);
             };
-            moveTo(0);
+            moveTo(0.3f);   // across the target's side (a mesh of triangles is hollow)
             moveTo(1.03f);  // stopped just past: the boxes around the shapes still overlap
             EXPECT_EQ(log.Changes(),
                       (Entries{"Target.TriggerEnter(Blade)", "Target.TriggerExit(Blade)"}));

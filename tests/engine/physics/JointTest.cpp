@@ -120,6 +120,22 @@ TEST(CharacterJoints, KinematicConnectedBodyCarriesTheJoint) {
     EXPECT_LT(Vector3::Distance(anchor, {1, 1.5f, 0}), 0.02f);
 }
 
+TEST(CharacterJoints, DestroyedConnectedBodyLeavesTheJointHeldToTheWorld) {
+    World world;
+    CharacterJoint& upper = Limb("Upper", {0, 3, 0}, nullptr, true);
+    upper.SetAnchor({0, 0.5f, 0});
+    CharacterJoint& lower = Limb("Lower", {0, 2, 0}, upper.GetComponent<Rigidbody>(), true);
+    lower.SetAnchor({0, 0.5f, 0});
+    world.Seconds(0.5f);
+    Destroy(&upper.gameObject());
+    world.Step(kFixedStep);
+    Vector3 held = lower.transform().TransformPoint(lower.anchor());
+    world.Seconds(1.0f);
+    EXPECT_LT(Vector3::Distance(lower.transform().TransformPoint(lower.anchor()), held), 0.01f);
+    Destroy(&lower.gameObject());
+    world.Step(kFixedStep);
+}
+
 TEST(CharacterJoints, FaultsAreLoggedAndTheJointDoesNothing) {
     World world;
     GameObject& loose = MakeObject("Loose", {0, 0, 0});
@@ -141,8 +157,14 @@ TEST(CharacterJoints, FaultsAreLoggedAndTheJointDoesNothing) {
     EXPECT_TRUE(world.ExpectLog(LogType::Error, "swing 1 limit nan"));
     EXPECT_TRUE(joint.axis() == Vector3(1, 0, 0));
     EXPECT_EQ(joint.lowTwistLimit(), -20);
+    Rigidbody& body = AddBody(loose);
+    joint.SetConnectedBody(&body);
+    world.Step(kFixedStep);
+    EXPECT_TRUE(world.ExpectLog(LogType::Error,
+                                "CharacterJoint on 'Loose' is connected to its own "
+                                "Rigidbody; the joint does nothing"));
     // Mended: the body falls, held by the joint to the world.
-    AddBody(loose);
+    joint.SetConnectedBody(nullptr);
     world.Seconds(1.0f);
     EXPECT_LT(loose.transform().position().Magnitude(), 0.01f);
 }

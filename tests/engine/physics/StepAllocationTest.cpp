@@ -8,11 +8,28 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/testing/World.h"
 
-// Counts the heap allocations of this program while `counting` is on.
+// Counts the heap allocations of this program while `counting` is on: through the
+// sanitizer's allocation hook in a sanitized build (every malloc and operator new), else by
+// replacing operator new.
 namespace {
 bool counting = false;
 long allocations = 0;
+}  // namespace
 
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc)(const volatile void*,
+                                                                        std::size_t),
+                                                         void (*free)(const volatile void*));
+
+namespace {
+void OnMalloc(const volatile void*, std::size_t) {
+    if (counting) ++allocations;
+}
+void OnFree(const volatile void*) {}
+const int kHooked = __sanitizer_install_malloc_and_free_hooks(&OnMalloc, &OnFree);
+}  // namespace
+#else
+namespace {
 void* Allocate(std::size_t size) {
     if (counting) ++allocations;
     if (void* p = std::malloc(size ? size : 1)) return p;
@@ -38,6 +55,7 @@ void operator delete(void* p, std::size_t) noexcept {
 void operator delete[](void* p, std::size_t) noexcept {
     std::free(p);
 }
+#endif
 
 using namespace engine;
 using engine::testing::World;

@@ -3,6 +3,7 @@
 #include "FlowTestScene.h"
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
+#include "engine/sdk/AnalyticsSdk.h"
 #include "engine/sdk/EngineAnalytics.h"
 
 using namespace flowtest;
@@ -131,4 +132,34 @@ TEST(GameManagerAds, ConsentHandOverGivesTheAdsManagerTheStoredAdConsent) {
         s.gameManager->SetAllConsentSettings();
         EXPECT_EQ(s.mediator->consents, (std::vector<bool>{adConsent}));
     }
+}
+
+TEST(GameManagerBookkeeping, RatingAndTutorialSteps) {
+    World world;
+    FlowScene s(world);
+    s.Start();
+    s.analytics->Initialise();
+    auto& events = engine::sdk::EngineAnalytics::Get().Events();
+    s.gameManager->OnRateApp(0);
+    EXPECT_FALSE(s.userData->HasRatedGame());
+    EXPECT_EQ(events.Count("RateUs"), 1);
+    s.gameManager->OnRateApp(4);
+    EXPECT_TRUE(s.userData->HasRatedGame());
+
+    using Orvo::Data::TutorialProgress;
+    auto& sdk = engine::sdk::AnalyticsSdk::Get().Events();
+    auto firstStart = [&] {
+        const auto* last = sdk.Last("technical");
+        const auto* flag = last ? engine::sdk::FindParam(last->params, "first_start") : nullptr;
+        return flag && std::get<bool>(*flag);
+    };
+    s.gameManager->OnTutorialStepComplete(TutorialProgress::BuildSaber);
+    s.gameManager->OnTutorialStepComplete(TutorialProgress::SliceGameplay);
+    EXPECT_TRUE(firstStart());
+    s.gameManager->OnTutorialStepComplete(TutorialProgress::InventorySlots);  // the last step
+    EXPECT_TRUE(firstStart());
+    EXPECT_TRUE(s.userData->AllTutorialStepsCompleted());
+    s.gameManager->OnTutorialStepComplete(TutorialProgress::BuildSaber);  // reported again
+    EXPECT_FALSE(firstStart());
+    EXPECT_EQ(sdk.Count("technical"), 4);
 }

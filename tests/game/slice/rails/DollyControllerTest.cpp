@@ -35,8 +35,8 @@ TEST(DollyController, CornerRatioOfTangents) {
         float ratio;
     };
     const Case cases[] = {
-        {{0, 0, 5}, 0},    {{-3, 0, 0}, 0},   {{2, 0, 2}, 1},   {{-2, 7, 2}, 1},
-        {{1, 0, -2}, 0.5f}, {{0, 4, 0}, 0},   {{0, 0, 0}, 0},
+        {{0, 0, 5}, 0},     {{-3, 0, 0}, 0}, {{2, 0, 2}, 1}, {{-2, 7, 2}, 1},
+        {{1, 0, -2}, 0.5f}, {{0, 4, 0}, 0},  {{0, 0, 0}, 0},
     };
     for (const Case& c : cases) {
         const float ratio = DollyController::CornerRatio(c.tangent);

@@ -99,6 +99,6 @@ TEST(ProximityDolly, RemovalRaisesExitThenNoTargetsOnce) {
     rail.volume->RemoveTarget(one);
     rail.volume->RemoveTarget(one);
     rail.volume->RemoveTarget(two);
-    EXPECT_EQ(raised, (std::vector<std::string>{"enter one", "enter two", "exit one", "exit two",
-                                                "none"}));
+    EXPECT_EQ(raised,
+              (std::vector<std::string>{"enter one", "enter two", "exit one", "exit two", "none"}));
 }
