@@ -73,8 +73,7 @@ Vector3 Vector3::RotateTowards(Vector3 current, Vector3 target, float maxRadians
     }
     const float turn = std::min(maxRadiansDelta, angle);
     const Vector3 direction = from * std::cos(turn) + across.Normalized() * std::sin(turn);
-    const float length =
-        Mathf::MoveTowards(currentLength, targetLength, maxMagnitudeDelta);
+    const float length = Mathf::MoveTowards(currentLength, targetLength, maxMagnitudeDelta);
     return direction * length;
 }
 

@@ -7,7 +7,8 @@
 namespace Orvo::Input {
 
 void SaberMovement::Awake() {
-    if (!bladeController) bladeController = GetComponentInChildren<Game::Saber::BladeController>(true);
+    if (!bladeController)
+        bladeController = GetComponentInChildren<Game::Saber::BladeController>(true);
 }
 
 void SaberMovement::OnEnable() {
@@ -17,7 +18,9 @@ void SaberMovement::OnEnable() {
         });
 }
 
-void SaberMovement::OnDisable() { transformUpdate.Reset(); }
+void SaberMovement::OnDisable() {
+    transformUpdate.Reset();
+}
 
 void SaberMovement::OnAnchorUpdate(engine::Vector3 position, engine::Quaternion rotation,
                                    bool isIdle) {

@@ -33,7 +33,9 @@ void SaberInputController::OnDisable() {
     isIdle = false;
 }
 
-void SaberInputController::Update() { UpdateTransform(); }
+void SaberInputController::Update() {
+    UpdateTransform();
+}
 
 void SaberInputController::AssignCallbacks() {
     using Game::Saber::SliceGameController;
@@ -53,7 +55,9 @@ void SaberInputController::AssignCallbacks() {
         [this] { OnCycleSaberIdlePosition(); }));
 }
 
-void SaberInputController::UnassignCallbacks() { subscriptions.clear(); }
+void SaberInputController::UnassignCallbacks() {
+    subscriptions.clear();
+}
 
 void SaberInputController::UpdateTransform() {
     if (isIdle || !finger) return;
@@ -110,7 +114,8 @@ Vector3 SaberInputController::GetCameraOffset(engine::Vector2 screenPosition) co
 }
 
 Vector3 SaberInputController::GetLookAtPosition(engine::Vector2 screenPosition) const {
-    return MainCamera()->ScreenToWorldPoint({screenPosition.x, screenPosition.y, lookAtTargetOffset});
+    return MainCamera()->ScreenToWorldPoint(
+        {screenPosition.x, screenPosition.y, lookAtTargetOffset});
 }
 
 void SaberInputController::UpdateIdlePosition() {
@@ -140,9 +145,13 @@ bool SaberInputController::IsValidInput(const engine::Finger& finger) {
     return !finger.StartedOverGui && finger.Index <= 0;
 }
 
-void SaberInputController::OnFingerDown(const engine::Finger& touch) { Follow(touch); }
+void SaberInputController::OnFingerDown(const engine::Finger& touch) {
+    Follow(touch);
+}
 
-void SaberInputController::OnFingerUpdate(const engine::Finger& touch) { Follow(touch); }
+void SaberInputController::OnFingerUpdate(const engine::Finger& touch) {
+    Follow(touch);
+}
 
 void SaberInputController::OnFingerUp(const engine::Finger& touch) {
     if (IsValidInput(touch)) StartRoutine(CR_Idle(idleDelay));

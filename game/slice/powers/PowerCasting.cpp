@@ -38,7 +38,9 @@ bool BasePower::TryCast() {
     return true;
 }
 
-void BasePower::UseCharge() { AddCharges(-1); }
+void BasePower::UseCharge() {
+    AddCharges(-1);
+}
 
 void BasePower::AddCharges(int value) {
     const long long sum = static_cast<long long>(Charges()) + value;
@@ -62,7 +64,8 @@ int BasePower::Charges() const {
 }
 
 void BasePower::SetUnlocked(bool value) {
-    if (Data::UserData* record = Record()) record->SetPowerUnlocked(record->GetPowerSaveData(Id()), value);
+    if (Data::UserData* record = Record())
+        record->SetPowerUnlocked(record->GetPowerSaveData(Id()), value);
 }
 
 void BasePower::SetCharges(int value) {

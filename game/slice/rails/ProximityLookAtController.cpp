@@ -75,7 +75,8 @@ engine::Vector3 ProximityLookAtController::TrackedTargetsCenter() const {
 }
 
 void ProximityLookAtController::OnTargetDestroyed(ProximityTarget& target) {
-    std::erase_if(targets, [&](const engine::Ref<ProximityTarget>& t) { return t.Get() == &target; });
+    std::erase_if(targets,
+                  [&](const engine::Ref<ProximityTarget>& t) { return t.Get() == &target; });
 }
 
 engine::Vector3 ProximityLookAtController::GetDefaultLookAtPos() const {

@@ -40,8 +40,8 @@ public:
     bool HasOneLookatTarget() const { return targets.size() == 1; }
     const std::vector<engine::Ref<ProximityTarget>>& Targets() const { return targets; }
 
-    float lookAtFactor = 1;      // 0 keeps the default point, 1 looks at the targets' centre
-    float maxLookAtAngle = 65;   // degrees off the cart's forward axis
+    float lookAtFactor = 1;     // 0 keeps the default point, 1 looks at the targets' centre
+    float maxLookAtAngle = 65;  // degrees off the cart's forward axis
     engine::Ref<engine::DollyCart> cart;
     engine::Ref<engine::Transform> targetLookAt;
     float lookAtTargetZOffset = -10;

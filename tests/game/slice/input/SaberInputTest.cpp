@@ -38,7 +38,8 @@ struct SaberScene {
             auto& cameras = engine::GameObject::Create("Cameras");
             auto& manager = cameras.AddComponent<Orvo::Cameras::CameraManager>();
             manager.mainCamera = &cameras.AddComponent<engine::Camera>();
-            time = &engine::GameObject::Create("Time").AddComponent<Orvo::Game::GameTime::TimeManager>();
+            time = &engine::GameObject::Create("Time")
+                        .AddComponent<Orvo::Game::GameTime::TimeManager>();
             engine::GameObject::Create("Input").AddComponent<Orvo::Input::InputManager>();
             auto& anchor = engine::GameObject::Create("Anchor");
             body = &anchor.AddComponent<engine::Rigidbody>();
@@ -176,7 +177,7 @@ TEST(SaberInputController, TheEdgeSnapsWhenStillAndTurnsAtTheAlignmentSpeedWhenM
     world.FingerDown(0, {500, 1000});
     world.Frames(2);
     ExpectNear(s.control->EdgeAlignment(), right);  // a still finger: the last direction
-    world.FingerMove(0, {500, 1200});  // moving up the screen
+    world.FingerMove(0, {500, 1200});               // moving up the screen
     world.Step();
     ExpectNear(s.control->SliceDirection(), {0, 1, 0}, 1e-2f);
     // From the right axis toward up by at most 1 radian a second.

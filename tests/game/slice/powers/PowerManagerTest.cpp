@@ -37,8 +37,8 @@ TEST(BasePower, ChargesAreClampedAtZeroAndNeverOverflow) {
     struct Row {
         int start, add, stored;
     };
-    const Row table[] = {{2, -5, 0}, {0, -1, 0}, {3, 2, 5}, {INT_MAX - 1, 5, INT_MAX},
-                         {4, INT_MIN, 0}};
+    const Row table[] = {
+        {2, -5, 0}, {0, -1, 0}, {3, 2, 5}, {INT_MAX - 1, 5, INT_MAX}, {4, INT_MIN, 0}};
     for (const Row& row : table) {
         s.push->AddCharges(-s.push->Charges());
         s.push->AddCharges(row.start);
@@ -110,7 +110,8 @@ TEST(PowerManager, NoEquippedPowerCastsNothing) {
     PowersScene s(world);
     s.manager->AllowCasting = true;
     std::vector<BasePower*> raised;
-    auto sub = s.manager->OnEquippedPowerChanged.Subscribe([&](BasePower* p) { raised.push_back(p); });
+    auto sub =
+        s.manager->OnEquippedPowerChanged.Subscribe([&](BasePower* p) { raised.push_back(p); });
     s.manager->SetEquippedPower(nullptr);
     EXPECT_EQ(s.progression.userData->EquippedPowerID(), "");
     EXPECT_EQ(raised, (std::vector<BasePower*>{nullptr}));

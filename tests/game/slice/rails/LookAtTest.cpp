@@ -37,7 +37,8 @@ struct LookAtScene {
             camera = &cameras.transform();
             cart = &engine::GameObject::Create("Cart").AddComponent<engine::DollyCart>();
             point = &engine::GameObject::Create("LookAt").transform();
-            lookAt = &engine::GameObject::Create("Director").AddComponent<ProximityLookAtController>();
+            lookAt =
+                &engine::GameObject::Create("Director").AddComponent<ProximityLookAtController>();
             lookAt->cart = cart;
             lookAt->targetLookAt = point;
         });
@@ -115,7 +116,9 @@ TEST(ProximityLookAt, TargetsTooFarOffTheViewAreDropped) {
     World world;
     LookAtScene s(world);
     world.Build([] {
-        engine::GameObject::Create("Player").AddComponent<Orvo::Game::Saber::Player>().transform()
+        engine::GameObject::Create("Player")
+            .AddComponent<Orvo::Game::Saber::Player>()
+            .transform()
             .SetPosition({0, 0, -20});
     });
     world.Step();
@@ -157,7 +160,8 @@ TEST(CameraBoundsTarget, FramesTheRenderedBoundsOrASinglePoint) {
         hidden.AddComponent<engine::MeshFilter>().SetSharedMesh(
             engine::MeshShapes::Lathe("Far", {{1, 0}, {1, 2}}, 8));
         hidden.AddComponent<engine::MeshRenderer>().SetEnabled(false);
-        framing = &engine::GameObject::Create("Framing").AddComponent<Orvo::Game::CameraBoundsTarget>();
+        framing =
+            &engine::GameObject::Create("Framing").AddComponent<Orvo::Game::CameraBoundsTarget>();
         framing->target = &target;
 
         auto& empty = engine::GameObject::Create("Empty");
