@@ -90,9 +90,7 @@ TEST(PowerManager, CastsOnlyWhileCastingIsAllowed) {
 TEST(PowerManager, NoSecondCastWhileChannelling) {
     World world;
     PowersScene s(world);
-    s.manager->AllowCasting = true;
-    s.manager->SetEquippedPower(s.toss.get());
-    s.manager->CastPower();
+    s.CastEquipped(*s.toss);
     ASSERT_TRUE(s.manager->IsChanneling());
     world.Frames(3);
     EXPECT_FALSE(s.push->TryCast());
@@ -148,9 +146,7 @@ TEST(PowerManager, UnlockingEquipsAlsoAfterTheManagerIsEnabledAgain) {
 TEST(PowerManager, AChannelHandsInputBackToTheControllerItFound) {
     World world;
     PowersScene s(world);
-    s.manager->AllowCasting = true;
-    s.manager->SetEquippedPower(s.push.get());
-    s.manager->CastPower();
+    s.CastEquipped(*s.push);
     EXPECT_FALSE(s.first->InputOn());
     s.second->SetEnabled(true);  // another controller takes over mid-channel
     s.push->release = true;
@@ -171,9 +167,7 @@ TEST(PowerManager, AChannelHandsInputBackToTheControllerItFound) {
 TEST(PowerManager, ADeathMidChannelLeavesTheControllerDisabled) {
     World world;
     PowersScene s(world);
-    s.manager->AllowCasting = true;
-    s.manager->SetEquippedPower(s.push.get());
-    s.manager->CastPower();
+    s.CastEquipped(*s.push);
     s.first->SetEnabled(false);  // the level disables the saber's control at a death
     s.push->release = true;
     world.Frames(2);
@@ -186,9 +180,7 @@ TEST(PowerManager, ADeathMidChannelLeavesTheControllerDisabled) {
 TEST(PowerManager, DisablingTheManagerEndsTheChannel) {
     World world;
     PowersScene s(world);
-    s.manager->AllowCasting = true;
-    s.manager->SetEquippedPower(s.push.get());
-    s.manager->CastPower();
+    s.CastEquipped(*s.push);
     s.manager->SetEnabled(false);
     EXPECT_FALSE(s.manager->IsChanneling());
     EXPECT_TRUE(s.first->InputOn());
