@@ -15,36 +15,10 @@
 #include "game/slice/damage/DamageableSliceable.h"
 #include "game/slice/level/SliceGameController.h"
 
-// Counts the heap allocations of this program while `counting` is on.
-namespace {
-bool counting = false;
-long allocations = 0;
+#include "tests/support/HeapCounter.h"
 
-void* Allocate(std::size_t size) {
-    if (counting) ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(std::size_t size) {
-    return Allocate(size);
-}
-void* operator new[](std::size_t size) {
-    return Allocate(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
+using heapcounter::allocations;
+using heapcounter::counting;
 
 namespace {
 

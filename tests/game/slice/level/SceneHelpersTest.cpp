@@ -137,8 +137,13 @@ TEST(RehydrateAnimator, AnAnimatorSwitchedOffAndOnResumesItsStateAndParameters) 
                               {"hit", Type::Trigger},
                               {"kick", Type::Trigger}};
     engine::AnimatorControllerLayer layer;
-    layer.states = {{"Idle", 10}, {"Walk", 10}};
-    layer.states[1].loop = true;
+    for (const char* name : {"Idle", "Walk"}) {
+        engine::AnimatorState state;
+        state.name = name;
+        state.length = 10;
+        state.loop = true;
+        layer.states.push_back(state);
+    }
     controller->layers = {layer};
     engine::GameObject& go = engine::GameObject::Create("Body");
     auto& animator = go.AddComponent<engine::Animator>();
