@@ -7,8 +7,10 @@
 #include <optional>
 #include <string>
 
+#include "app/Autoplay.h"
 #include "app/StandInPowers.h"
 #include "app/StartUpSaber.h"
+#include "app/StartUpTrace.h"
 #include "app/ViewRunner.h"
 #include "assets/scenes/Scenes.h"
 #include "diagnostics/logging/LoggingManager.h"
@@ -141,6 +143,7 @@ int RunGame(const RunOptions& options) {
     view.ReportErrors();
     if (!view.ready()) return 3;
     Say(options, "data folder: " + engine::Application::persistentDataPath());
+    StartUpTrace startUp([&](const std::string& line) { Say(options, line); });
     LoadStartScene(engine);
     Say(options, "logs: " + RunLogsFolder());
     if (!ContentLoaded()) {
@@ -153,16 +156,15 @@ int RunGame(const RunOptions& options) {
     }
     Say(options, std::string("start scene loaded: ") + engine::SceneManager::GetActiveScene().name);
     Say(options, "save: " + DescribeLoadedSave());
+    startUp.SceneLoaded();
     // The platform reports a resume when the application comes to the front at launch.
     engine.SendApplicationPause(false);
 
-    int frames = view.FramesToRun(FramesToRun(options));
     bool described = false;
     std::optional<StartUpSaber> saber;
     bool saberDescribed = false;
-    for (int i = 0; i < frames && !engine.HasQuit() && view.BeforeFrame(); ++i) {
-        engine.Step(options.frameTime);
-        view.AfterFrame();
+    auto afterFrame = [&] {
+        startUp.ShowDisplay();
         if (saber && !saberDescribed) {
             Say(options, DescribeSaber(*saber));  // a frame after the ignition
             saberDescribed = true;
@@ -173,6 +175,17 @@ int RunGame(const RunOptions& options) {
             described = true;
             saber = BuildStartUpSaber();
         }
+    };
+    int status = 0;
+    if (options.autoplay) {
+        status = Autoplay(options).Run(engine, afterFrame);
+    } else {
+        int frames = view.FramesToRun(FramesToRun(options));
+        for (int i = 0; i < frames && !engine.HasQuit() && view.BeforeFrame(); ++i) {
+            engine.Step(options.frameTime);
+            view.AfterFrame();
+            afterFrame();
+        }
     }
     Say(options, "ran " + std::to_string(engine::Time::frameCount()) + " frames (" +
                      std::to_string(engine::Time::unscaledTime()) + " s)");
@@ -181,5 +194,5 @@ int RunGame(const RunOptions& options) {
     engine::Application::Quit();
     engine.Step(options.frameTime);
     Say(options, "quit: save written");
-    return shown ? 0 : 3;
+    return status != 0 ? status : (shown ? 0 : 3);
 }

@@ -17,4 +17,5 @@ struct RunOptions {
     bool verbose = false;
     bool quiet = false;
     ViewOptions view;
+    bool autoplay = false;  // the scripted player drives the run instead of a frame count
 };

@@ -21,6 +21,8 @@ int main(int argc, char** argv) {
     app.add_flag("--verbose", options.verbose, "show every engine message on the terminal");
     app.add_flag("--quiet", options.quiet, "show nothing on the terminal");
     AddViewFlags(app, options.view);
+    app.add_flag("--autoplay", options.autoplay,
+                 "the scripted player plays the game's road (exit status 3 when it stalls)");
     CLI11_PARSE(app, argc, argv);
     options.view.frameCountGiven = app.count("--frames") > 0 || app.count("--seconds") > 0;
     return RunGame(options);

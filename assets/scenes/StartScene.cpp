@@ -1,5 +1,6 @@
 #include "assets/scenes/Scenes.h"
 
+#include "assets/scenes/MenuCanvas.h"
 #include "assets/templates/SaberTemplates.h"
 
 #include "diagnostics/logging/LoggingManager.h"
@@ -15,7 +16,10 @@
 #include "framework/singletons/Core.h"
 #include "framework/singletons/MainThreadDispatcher.h"
 #include "game/content/ContentManager.h"
+#include "game/flow/DebugController.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/LevelLoadingManager.h"
+#include "game/flow/SceneLoadingManager.h"
 #include "game/progression/CurrencyManager.h"
 #include "game/progression/PartUnlockManager.h"
 #include "game/progression/UserData.h"
@@ -104,6 +108,7 @@ void BuildStartScene() {
     auto& userData = game.AddComponent<Orvo::Data::UserData>();
     userData.allCurrencies = currencies;
     gameManager.userData = &userData;
+    game.AddComponent<Orvo::DeveloperTools::DebugController>();
 
     auto& wallet =
         GameObject::Create("CurrencyManager").AddComponent<Orvo::Game::CurrencyManager>();
@@ -112,12 +117,16 @@ void BuildStartScene() {
     GameObject::Create("PartUnlockManager").AddComponent<Orvo::Game::PartUnlockManager>();
     GameObject::Create("Core").AddComponent<Core>();
     BuildServices();
+    GameObject::Create("SceneLoadingManager").AddComponent<Orvo::Levels::SceneLoadingManager>();
+    GameObject::Create("LevelLoadingManager").AddComponent<Orvo::Levels::LevelLoadingManager>();
+    BuildMenuCanvas();
 }
 
 }  // namespace
 
 void RegisterAll() {
     engine::SceneManager::Register(kStartScene, BuildStartScene);
+    RegisterLevelScenes();
     SaberTemplates::RegisterAll();
 }
 

@@ -48,6 +48,8 @@ TEST(AdsGate, SettingsComeFromTheAdsManagerWhenTheUnitsStart) {
     scene.Build();
     scene.ads->firstAdLevelOrder = 2;
     scene.ads->firstAdDelay = 10;
+    // The game manager's start-up would set the units up as soon as the SDK reports.
+    scene.progression.gameManager->SetEnabled(false);
     scene.Step();
     ASSERT_EQ(scene.consentScreenOpened, 1);
     // Before the units are set up the gate values are zero: the gate answers true, and a
