@@ -7,8 +7,10 @@
 #include <optional>
 #include <string>
 
+#include "app/Autoplay.h"
 #include "app/StandInPowers.h"
 #include "app/StartUpSaber.h"
+#include "app/StartUpTrace.h"
 #include "assets/scenes/Scenes.h"
 #include "diagnostics/logging/LoggingManager.h"
 #include "diagnostics/logging/StructuredLogger.h"
@@ -136,6 +138,7 @@ int RunGame(const RunOptions& options) {
     Scenes::RegisterAll();
     RegisterStandInPowerKinds();
     engine::Engine engine;
+    StartUpTrace startUp([&](const std::string& line) { Say(options, line); });
     LoadStartScene(engine);
     Say(options, "logs: " + RunLogsFolder());
     if (!ContentLoaded()) {
@@ -148,15 +151,15 @@ int RunGame(const RunOptions& options) {
     }
     Say(options, std::string("start scene loaded: ") + engine::SceneManager::GetActiveScene().name);
     Say(options, "save: " + DescribeLoadedSave());
+    startUp.SceneLoaded();
     // The platform reports a resume when the application comes to the front at launch.
     engine.SendApplicationPause(false);
 
-    int frames = FramesToRun(options);
     bool described = false;
     std::optional<StartUpSaber> saber;
     bool saberDescribed = false;
-    for (int i = 0; i < frames && !engine.HasQuit(); ++i) {
-        engine.Step(options.frameTime);
+    auto afterFrame = [&] {
+        startUp.ShowDisplay();
         if (saber && !saberDescribed) {
             Say(options, DescribeSaber(*saber));  // a frame after the ignition
             saberDescribed = true;
@@ -167,6 +170,16 @@ int RunGame(const RunOptions& options) {
             described = true;
             saber = BuildStartUpSaber();
         }
+    };
+    int status = 0;
+    if (options.autoplay) {
+        status = Autoplay(options).Run(engine, afterFrame);
+    } else {
+        int frames = FramesToRun(options);
+        for (int i = 0; i < frames && !engine.HasQuit(); ++i) {
+            engine.Step(options.frameTime);
+            afterFrame();
+        }
     }
     Say(options, "ran " + std::to_string(engine::Time::frameCount()) + " frames (" +
                      std::to_string(engine::Time::unscaledTime()) + " s)");
@@ -174,5 +187,5 @@ int RunGame(const RunOptions& options) {
     engine::Application::Quit();
     engine.Step(options.frameTime);
     Say(options, "quit: save written");
-    return 0;
+    return status;
 }

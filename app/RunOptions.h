@@ -14,4 +14,5 @@ struct RunOptions {
     std::optional<unsigned> seed;
     bool verbose = false;
     bool quiet = false;
+    bool autoplay = false;  // the scripted player drives the run instead of a frame count
 };

@@ -19,6 +19,8 @@ int main(int argc, char** argv) {
     app.add_option("--seed", options.seed, "seed of the game's random generator");
     app.add_flag("--verbose", options.verbose, "show every engine message on the terminal");
     app.add_flag("--quiet", options.quiet, "show nothing on the terminal");
+    app.add_flag("--autoplay", options.autoplay,
+                 "the scripted player plays the game's road (exit status 3 when it stalls)");
     CLI11_PARSE(app, argc, argv);
     return RunGame(options);
 }

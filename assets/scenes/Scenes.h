@@ -4,8 +4,12 @@
 namespace Scenes {
 
 inline constexpr const char* kStartScene = "Start";
+// The neutral scene named by the game settings' fallbackScene.
+inline constexpr const char* kFallbackScene = "Fallback";
 
 // Registers every built-in scene and template (idempotent).
 void RegisterAll();
+// The fallback scene and one scene per level of the built-in content (part of RegisterAll).
+void RegisterLevelScenes();
 
 }  // namespace Scenes

@@ -1,9 +1,12 @@
 #include "assets/scenes/Scenes.h"
 
+#include "assets/scenes/MenuCanvas.h"
 #include "assets/templates/SaberTemplates.h"
 
 #include "diagnostics/logging/LoggingManager.h"
 #include "engine/audio/AudioMiddleware.h"
+#include "engine/config/Settings.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "framework/audio/SoundManager.h"
@@ -13,20 +16,77 @@
 #include "framework/singletons/Core.h"
 #include "framework/singletons/MainThreadDispatcher.h"
 #include "game/content/ContentManager.h"
+#include "game/flow/DebugController.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/LevelLoadingManager.h"
+#include "game/flow/SceneLoadingManager.h"
 #include "game/progression/CurrencyManager.h"
 #include "game/progression/PartUnlockManager.h"
 #include "game/progression/UserData.h"
+#include "services/ads/AdsManager.h"
+#include "services/ads/MediationAdMediator.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/analytics/AttributionManager.h"
+#include "services/haptics/HapticsManager.h"
 
 namespace Scenes {
 namespace {
+
+using engine::Settings;
+
+// The platform named by the setting "platform" ("Android" or "IPhonePlayer"); any other
+// value, or none, leaves the platform as it is.
+void ApplyPlatformSetting() {
+    const std::string platform = Settings::Get("platform");
+    if (platform == "Android") engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+    if (platform == "IPhonePlayer")
+        engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
+}
+
+// The mediation SDK's key set, from the settings "adsKeySet.<field>".
+Orvo::Ads::AdSdkKeySet KeySetFromSettings() {
+    auto get = [](std::string_view field) {
+        return Settings::Get(std::string("adsKeySet.").append(field));
+    };
+    Orvo::Ads::AdSdkKeySet set;
+    set.id = get("id");
+    set.sdkKey = get("sdkKey");
+    set.androidInterstitialId = get("androidInterstitialId");
+    set.androidRewardedId = get("androidRewardedId");
+    set.androidBannerId = get("androidBannerId");
+    set.iosInterstitialId = get("iosInterstitialId");
+    set.iosRewardedId = get("iosRewardedId");
+    set.iosBannerId = get("iosBannerId");
+    return set;
+}
+
+// The ads manager with its mediator, and the analytics, attribution and haptics managers.
+// Keys and ids are settings.
+void BuildServices() {
+    using engine::GameObject;
+    ApplyPlatformSetting();
+    GameObject& ads = GameObject::Create("AdsManager");
+    auto& mediator = ads.AddComponent<Orvo::Ads::MediationAdMediator>();
+    mediator.keySets.push_back(KeySetFromSettings());
+    mediator.keySetId = Settings::Get("adsKeySetId");
+    ads.AddComponent<Orvo::Ads::AdsManager>().adMediator = &mediator;
+
+    GameObject::Create("AnalyticsManager").AddComponent<Orvo::CustomAnalytics::AnalyticsManager>();
+    auto& attribution = GameObject::Create("AttributionManager")
+                            .AddComponent<Orvo::CustomAnalytics::AttributionManager>();
+    attribution.attributionDevKey = Settings::Get("attributionDevKey");
+    attribution.appleAppId = Settings::Get("appleAppId");
+    attribution.googlePlayPublicKey = Settings::Get("googlePlayPublicKey");
+    GameObject::Create("HapticsManager").AddComponent<Orvo::Game::HapticsManager>();
+}
 
 // The managers of the whole run, in the order they must wake: the logging manager first, so
 // the run's log files hold every later message; the save manager before every saved
 // component; the dispatcher before anything queues on it. The audio configuration is in
 // place before the sound manager wakes. The content manager comes before the player record,
 // which waits for it; the record's currency list and the wallet's entries are the content
-// manager's own currency objects.
+// manager's own currency objects. The services come last: the ads manager starts the
+// mediation SDK when it wakes, and its report reaches the player record in a later frame.
 void BuildStartScene() {
     using engine::GameObject;
     GameObject::Create("LoggingManager").AddComponent<Brightforge::Logging::LoggingManager>();
@@ -48,6 +108,7 @@ void BuildStartScene() {
     auto& userData = game.AddComponent<Orvo::Data::UserData>();
     userData.allCurrencies = currencies;
     gameManager.userData = &userData;
+    game.AddComponent<Orvo::DeveloperTools::DebugController>();
 
     auto& wallet =
         GameObject::Create("CurrencyManager").AddComponent<Orvo::Game::CurrencyManager>();
@@ -55,12 +116,17 @@ void BuildStartScene() {
         wallet.currenciesAndGUIs.push_back({currency, nullptr});
     GameObject::Create("PartUnlockManager").AddComponent<Orvo::Game::PartUnlockManager>();
     GameObject::Create("Core").AddComponent<Core>();
+    BuildServices();
+    GameObject::Create("SceneLoadingManager").AddComponent<Orvo::Levels::SceneLoadingManager>();
+    GameObject::Create("LevelLoadingManager").AddComponent<Orvo::Levels::LevelLoadingManager>();
+    BuildMenuCanvas();
 }
 
 }  // namespace
 
 void RegisterAll() {
     engine::SceneManager::Register(kStartScene, BuildStartScene);
+    RegisterLevelScenes();
     SaberTemplates::RegisterAll();
 }
 

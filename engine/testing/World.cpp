@@ -50,6 +50,7 @@ World::World() : dataPath_(FreshFolder()) {
     ResetGlobals();
     Application::SetPersistentDataPath(dataPath_.string());
     Application::SetDevelopmentBuild(false);
+    Application::SetPlatform(RuntimePlatform::LinuxPlayer);
     handlersAtStart_ = detail::EventRegistry::LiveHandlers().load();
     logSubscription_ = Debug::messageReceived.Subscribe(
         [this](const std::string& message, const std::string&, LogType type) {

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/RunOptions.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Event.h"
+
+// The scripted player: it plays the game's road the way a person would, reading which screen
+// is open and acting only through the engine's input injection, never by calling game
+// methods. Each step waits for what the game should show and then acts; it prints one trace
+// line per step with what the game answered. A step that sees no progress for
+// kStallSeconds of game time ends the run with exit status 3, naming what it waited for.
+class Autoplay {
+public:
+    static constexpr float kStallSeconds = 30;
+    static constexpr int kStalled = 3;
+
+    explicit Autoplay(const RunOptions& options);
+
+    // Steps frames until the road is done (0) or a step stalls (kStalled); `afterFrame` runs
+    // after each frame.
+    int Run(engine::Engine& engine, const std::function<void()>& afterFrame);
+
+private:
+    struct Step {
+        std::string waitsFor;                 // what the game should show
+        std::function<bool()> reached;        // tested after every frame
+        std::function<std::string()> answer;  // what the game answered, once reached
+    };
+
+    void Trace(const std::string& line) const;
+
+    const RunOptions& options;
+    std::vector<Step> road;
+    int gameInitialisedCount = 0;
+    engine::Subscription gameInitialised;
+};
