@@ -78,9 +78,9 @@ void AnalyticsManager::Start() {
 }
 
 void AnalyticsManager::OnDestroy() {
+    SingletonComponent::OnDestroy();
     adsInitializedSubscription.Reset();
     screenChangedSubscription.Reset();
-    SingletonComponent::OnDestroy();
 }
 
 void AnalyticsManager::OnAdsInitialized(bool /*initSuccess*/) {

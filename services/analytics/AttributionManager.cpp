@@ -13,8 +13,8 @@ void AttributionManager::Start() {
 }
 
 void AttributionManager::OnDestroy() {
-    adsInitializedSubscription.Reset();
     SingletonComponent::OnDestroy();
+    adsInitializedSubscription.Reset();
 }
 
 void AttributionManager::OnAdsInitialized(bool /*initSuccess*/) {

@@ -5,6 +5,8 @@
 // The stand-in SDK reports without delay (at the next frame) and frames are 0.25 s long, so
 // scaled times are exact.
 
+#include <gtest/gtest.h>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -155,5 +157,18 @@ struct InterstitialProbe {
         };
     }
 };
+
+// Both kinds of show report Failed inside the call (rewarded: not earned).
+inline void ExpectShowsFailAtOnce(AdsManager& ads) {
+    RewardedProbe rewarded;
+    InterstitialProbe interstitial;
+    ads.ShowRewardedAd(rewarded.Callback());
+    ads.ShowInterstitialAd(interstitial.Callback());
+    EXPECT_EQ(rewarded.calls, 1);
+    EXPECT_EQ(rewarded.result, ShowResult::Failed);
+    EXPECT_FALSE(rewarded.reward);
+    EXPECT_EQ(interstitial.calls, 1);
+    EXPECT_EQ(interstitial.result, ShowResult::Failed);
+}
 
 }  // namespace servicestest

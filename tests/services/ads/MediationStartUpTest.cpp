@@ -123,10 +123,7 @@ TEST(MediationStartUp, KeySetIsChosenByExactId) {
             EXPECT_FALSE(scene.mediator->IsInitialized());
             EXPECT_FALSE(scene.analytics->IsInitialized());
             EXPECT_FALSE(engine::sdk::AttributionSdk::Get().IsStarted());
-            RewardedProbe rewarded;
-            scene.ads->ShowRewardedAd(rewarded.Callback());
-            EXPECT_EQ(rewarded.calls, 1);
-            EXPECT_EQ(rewarded.result, ShowResult::Failed);
+            ExpectShowsFailAtOnce(*scene.ads);
         } else {
             EXPECT_EQ(probe.raised, 1);
         }
@@ -167,14 +164,7 @@ TEST(MediationStartUp, WithoutUnitsShowsFailAtOnce) {
     World world;
     ServicesScene scene(world, {.platform = engine::RuntimePlatform::LinuxPlayer});
     scene.Start();
-    RewardedProbe rewarded;
-    InterstitialProbe interstitial;
-    scene.ads->ShowRewardedAd(rewarded.Callback());
-    scene.ads->ShowInterstitialAd(interstitial.Callback());
-    EXPECT_EQ(rewarded.calls, 1);
-    EXPECT_EQ(rewarded.result, ShowResult::Failed);
-    EXPECT_EQ(interstitial.calls, 1);
-    EXPECT_EQ(interstitial.result, ShowResult::Failed);
+    ExpectShowsFailAtOnce(*scene.ads);
     scene.mediator->SetBannerAd(true);
     EXPECT_FALSE(scene.mediator->IsBannerShowing());
     EXPECT_TRUE(ServicesScene::Sdk().Calls().Names() ==
@@ -213,13 +203,7 @@ TEST(AdsManager, WithoutAMediatorItLogsAndStaysInert) {
     EXPECT_TRUE(world.ExpectLog(LogType::Error, "No adMediator assigned to AdsManager object."));
     EXPECT_EQ(scene.ads->AdMediator(), nullptr);
     EXPECT_FALSE(scene.ads->SupportsVisualDebugging());
-    RewardedProbe rewarded;
-    InterstitialProbe interstitial;
-    scene.ads->ShowRewardedAd(rewarded.Callback());
-    scene.ads->ShowInterstitialAd(interstitial.Callback());
-    EXPECT_EQ(rewarded.calls, 1);
-    EXPECT_EQ(rewarded.result, ShowResult::Failed);
-    EXPECT_EQ(interstitial.calls, 1);
+    ExpectShowsFailAtOnce(*scene.ads);
     scene.ads->SetUserConsent(true);
     scene.Step(10);
     EXPECT_EQ(ServicesScene::Sdk().Calls().Count("InitializeSdk"), 0);

@@ -123,3 +123,18 @@ TEST(AnalyticsGate, StartsOnlyWhenTheMediatorReports) {
     EXPECT_EQ(Social().AdvertiserTrackingEnabled(), scene.Record().CanCollectAdData());
     EXPECT_EQ(Social().AutoLogAppEventsEnabled(), scene.Record().CanCollectAnalyticsData());
 }
+
+TEST(AnalyticsGate, DestroyedManagersNoLongerListen) {
+    World world;
+    ServicesScene scene(world);
+    ServicesScene::Sdk().Script().initDelay = 1;
+    scene.Build();
+    scene.Step();  // started and subscribed
+    engine::Destroy(&scene.analytics->gameObject());
+    engine::Destroy(&scene.attribution->gameObject());
+    scene.Step(6);  // gone at the end of the first, the report comes in the third
+    ASSERT_TRUE(scene.mediator->IsInitialized());
+    EXPECT_EQ(AnalyticsManager::Instance(), nullptr);
+    EXPECT_EQ(Social().Calls().Count("Init"), 0);
+    EXPECT_FALSE(engine::sdk::AttributionSdk::Get().IsStarted());
+}
