@@ -51,11 +51,12 @@ class StandInProgression : public IFlowProgression {
 public:
     bool TryShowGiftScreen() override { return false; }
     engine::Event<>& GiftSequenceFinished() override { return giftSequenceFinished; }
-    bool HasRequest() override { return activeRequest != nullptr; }
-    Libraries::CustomerRequestData* ActiveRequest() override { return activeRequest; }
-    void OnOrderAccept(Libraries::CustomerRequestData& order) override { activeRequest = &order; }
+    // The order calls go to the customer-order manager while there is one.
+    bool HasRequest() override;
+    Libraries::CustomerRequestData* ActiveRequest() override;
+    void OnOrderAccept(Libraries::CustomerRequestData& order) override;
     void OnOrderReject(Libraries::CustomerRequestData& order) override;
-    void ClearRequest() override { activeRequest = nullptr; }
+    void ClearRequest() override;
     bool RankHasIncreasedSinceLastOpen() override { return false; }
     void OpenRankScreen(std::function<void()> onFinished) override;
     bool HasLockedParts() override { return false; }
