@@ -5,13 +5,17 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/ViewAnimatorController.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/ScreenManager.h"
 #include "framework/ui/UIScreen.h"
 #include "game/menus/UIManager.h"
+#include "game/workshop/ui/BuildScreen.h"
+#include "game/workshop/ui/PostBuildScreen.h"
 
 namespace Scenes {
 namespace {
@@ -36,6 +40,58 @@ UIScreen<>& PlainScreen(const std::string& name, engine::Transform& canvas) {
     return screen;
 }
 
+template <typename Screen>
+Screen& AddScreen(const std::string& name, engine::Transform& canvas) {
+    GameObject& go = FullScreenChild(name, canvas);
+    go.AddComponent<engine::Animator>().SetRuntimeAnimatorController(
+        engine::MakeViewAnimatorController());
+    go.AddComponent<engine::CanvasGroup>();
+    auto& screen = go.AddComponent<Screen>();
+    go.SetActive(false);
+    return screen;
+}
+
+// A button named `name` under `parent` that calls `onClick`.
+engine::Button& AddButton(const std::string& name, engine::Transform& parent,
+                          engine::Vector2 anchorMin, engine::Vector2 anchorMax) {
+    GameObject& go = GameObject::CreateWith<engine::RectTransform>(name, &parent);
+    auto& rect = static_cast<engine::RectTransform&>(go.transform());
+    rect.SetAnchorMin(anchorMin);
+    rect.SetAnchorMax(anchorMax);
+    rect.SetSizeDelta({0, 0});
+    go.AddComponent<engine::Image>();
+    return go.AddComponent<engine::Button>();
+}
+
+// The build screen with its back button; the post-build screen with the buttons of a build
+// without an order (save, discard) and of one for an order (reward, bonus level, discard).
+void BuildWorkshopScreens(Orvo::UI::UIManager& ui) {
+    engine::Transform& canvas = ui.transform();
+    auto& build = AddScreen<Orvo::UI::BuildScreen>("BuildScreen", canvas);
+    engine::Button& back =
+        AddButton("BackButton", build.transform(), {0.02f, 0.92f}, {0.2f, 0.98f});
+    back.onClick.Bind(build, &Orvo::UI::BuildScreen::OnBackButtonPressed);
+    build.backButtonGO = &back.gameObject();
+    ui.buildScreen = &build;
+
+    auto& post = AddScreen<Orvo::UI::PostBuildScreen>("PostBuildScreen", canvas);
+    GameObject& defaultGUI = FullScreenChild("DefaultGUI", post.transform());
+    AddButton("SaveButton", defaultGUI.transform(), {0.1f, 0.05f}, {0.6f, 0.12f})
+        .onClick.Bind(post, &Orvo::UI::PostBuildScreen::OnSaveButtonPressed);
+    AddButton("DiscardButton", defaultGUI.transform(), {0.65f, 0.05f}, {0.9f, 0.12f})
+        .onClick.Bind(post, &Orvo::UI::PostBuildScreen::OnDiscardRetryButtonPressed);
+    GameObject& orderGUI = FullScreenChild("OrderGUI", post.transform());
+    AddButton("RewardButton", orderGUI.transform(), {0.1f, 0.05f}, {0.4f, 0.12f})
+        .onClick.Bind(post, &Orvo::UI::PostBuildScreen::OnGetRewardPressed);
+    AddButton("BonusLevelButton", orderGUI.transform(), {0.42f, 0.05f}, {0.7f, 0.12f})
+        .onClick.Bind(post, &Orvo::UI::PostBuildScreen::OnBonusLevelRVPressed);
+    AddButton("DiscardButton", orderGUI.transform(), {0.72f, 0.05f}, {0.9f, 0.12f})
+        .onClick.Bind(post, &Orvo::UI::PostBuildScreen::OnDiscardRetryButtonPressed);
+    post.defaultGUI = &defaultGUI;
+    post.orderGUI = &orderGUI;
+    ui.postBuildScreen = &post;
+}
+
 }  // namespace
 
 void BuildMenuCanvas() {
@@ -46,6 +102,7 @@ void BuildMenuCanvas() {
     ui.levelSelectScreen = &PlainScreen("LevelSelectScreen", root.transform());
     ui.armouryScreen = &PlainScreen("ArmouryScreen", root.transform());
     ui.emptyScreen = &PlainScreen("EmptyScreen", root.transform());
+    BuildWorkshopScreens(ui);
 
     GameObject& countdown = FullScreenChild("Countdown", root.transform());
     countdown.AddComponent<Orvo::UI::Countdown>();
@@ -61,7 +118,10 @@ void BuildMenuCanvas() {
 
     GameObject& hand =
         GameObject::CreateWith<engine::RectTransform>("TutorialHand", &root.transform());
-    hand.AddComponent<engine::Image>().SetEnabled(false);
+    // The hand points at what the player should touch; it never takes the touch itself.
+    auto& handImage = hand.AddComponent<engine::Image>();
+    handImage.SetEnabled(false);
+    handImage.raycastTarget = false;
     hand.AddComponent<Orvo::Tutorials::TutorialHand>();
 
     // Last child: drawn above every view.

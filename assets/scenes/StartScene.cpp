@@ -21,6 +21,7 @@
 #include "game/flow/LevelLoadingManager.h"
 #include "game/flow/SceneLoadingManager.h"
 #include "game/progression/CurrencyManager.h"
+#include "game/progression/CustomerRequestManager.h"
 #include "game/progression/PartUnlockManager.h"
 #include "game/progression/UserData.h"
 #include "services/ads/AdsManager.h"
@@ -33,6 +34,9 @@ namespace Scenes {
 namespace {
 
 using engine::Settings;
+
+// The currency customer orders pay in.
+constexpr std::string_view kOrderCurrency = "credits";
 
 // The platform named by the setting "platform" ("Android" or "IPhonePlayer"); any other
 // value, or none, leaves the platform as it is.
@@ -115,6 +119,9 @@ void BuildStartScene() {
     for (const auto& currency : currencies)
         wallet.currenciesAndGUIs.push_back({currency, nullptr});
     GameObject::Create("PartUnlockManager").AddComponent<Orvo::Game::PartUnlockManager>();
+    auto& orders = GameObject::Create("CustomerRequestManager")
+                       .AddComponent<Orvo::Game::CustomerRequestManager>();
+    if (auto* assets = content.CurrencyAssets()) orders.currency = assets->Find(kOrderCurrency);
     GameObject::Create("Core").AddComponent<Core>();
     BuildServices();
     GameObject::Create("SceneLoadingManager").AddComponent<Orvo::Levels::SceneLoadingManager>();
@@ -127,6 +134,7 @@ void BuildStartScene() {
 void RegisterAll() {
     engine::SceneManager::Register(kStartScene, BuildStartScene);
     RegisterLevelScenes();
+    RegisterWorkshopScene();
     SaberTemplates::RegisterAll();
 }
 

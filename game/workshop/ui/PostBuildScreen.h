@@ -9,15 +9,14 @@
 #include "engine/core/Object.h"
 #include "framework/ui/UIScreen.h"
 #include "game/content/SaberSaveData.h"
+#include "game/menus/FullScreenFade.h"
 #include "game/menus/UI3DController.h"
+#include "game/saber/Saber.h"
 
 namespace engine {
 class CanvasGroup;
 class ParticleSystem;
 }  // namespace engine
-namespace Orvo::Game::Saber {
-class Saber;
-}
 namespace Orvo::Data {
 class UserData;
 }
