@@ -38,23 +38,22 @@ Autoplay::Autoplay(const RunOptions& options)
                     [] { return std::string("LevelSelectScreen is open"); }});
 }
 
-int Autoplay::Run(engine::Engine& engine, const std::function<void()>& afterFrame) {
+int Autoplay::Run(engine::Engine& engine, const std::function<bool()>& frame) {
     for (std::size_t i = 0; i < road.size(); ++i) {
         const Step& step = road[i];
         Trace("step " + std::to_string(i + 1) + ": waiting for " + step.waitsFor);
         const float start = engine::Time::unscaledTime();
         while (!step.reached()) {
-            if (engine.HasQuit() || engine::Time::unscaledTime() - start >= kStallSeconds) {
+            if (engine.HasQuit() || engine::Time::unscaledTime() - start >= kStallSeconds ||
+                !frame()) {
                 UIView* open = OpenScreen();
                 std::fprintf(stderr,
-                             "[autoplay] stalled: waited %.0f s of game time for %s (open "
+                             "[autoplay] stalled: waited %.1f s of game time for %s (open "
                              "screen: %s)\n",
-                             kStallSeconds, step.waitsFor.c_str(),
+                             engine::Time::unscaledTime() - start, step.waitsFor.c_str(),
                              open ? open->Name().c_str() : "none");
                 return kStalled;
             }
-            engine.Step(options.frameTime);
-            afterFrame();
         }
         Trace("step " + std::to_string(i + 1) + ": " + step.answer());
     }

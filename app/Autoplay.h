@@ -20,9 +20,9 @@ public:
 
     explicit Autoplay(const RunOptions& options);
 
-    // Steps frames until the road is done (0) or a step stalls (kStalled); `afterFrame` runs
-    // after each frame.
-    int Run(engine::Engine& engine, const std::function<void()>& afterFrame);
+    // Runs `frame` (one frame of the game; false once the run must end) until the road is done
+    // (0) or a step stalls or the run ends before it is done (kStalled).
+    int Run(engine::Engine& engine, const std::function<bool()>& frame);
 
 private:
     struct Step {

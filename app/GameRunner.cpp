@@ -163,7 +163,11 @@ int RunGame(const RunOptions& options) {
     bool described = false;
     std::optional<StartUpSaber> saber;
     bool saberDescribed = false;
-    auto afterFrame = [&] {
+    // One frame of the run; false once the window has been closed.
+    auto frame = [&] {
+        if (!view.BeforeFrame()) return false;
+        engine.Step(options.frameTime);
+        view.AfterFrame();
         startUp.ShowDisplay();
         if (saber && !saberDescribed) {
             Say(options, DescribeSaber(*saber));  // a frame after the ignition
@@ -175,16 +179,14 @@ int RunGame(const RunOptions& options) {
             described = true;
             saber = BuildStartUpSaber();
         }
+        return true;
     };
     int status = 0;
     if (options.autoplay) {
-        status = Autoplay(options).Run(engine, afterFrame);
+        status = Autoplay(options).Run(engine, frame);
     } else {
         int frames = view.FramesToRun(FramesToRun(options));
-        for (int i = 0; i < frames && !engine.HasQuit() && view.BeforeFrame(); ++i) {
-            engine.Step(options.frameTime);
-            view.AfterFrame();
-            afterFrame();
+        for (int i = 0; i < frames && !engine.HasQuit() && frame(); ++i) {
         }
     }
     Say(options, "ran " + std::to_string(engine::Time::frameCount()) + " frames (" +
@@ -194,5 +196,5 @@ int RunGame(const RunOptions& options) {
     engine::Application::Quit();
     engine.Step(options.frameTime);
     Say(options, "quit: save written");
-    return status != 0 ? status : (shown ? 0 : 3);
+    return shown ? status : 3;
 }

@@ -16,6 +16,6 @@ struct RunOptions {
     std::optional<unsigned> seed;
     bool verbose = false;
     bool quiet = false;
-    ViewOptions view;
     bool autoplay = false;  // the scripted player drives the run instead of a frame count
+    ViewOptions view;
 };

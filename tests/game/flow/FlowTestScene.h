@@ -28,6 +28,7 @@
 #include "game/progression/ProgressionTestScene.h"
 #include "services/ads/AdMediator.h"
 #include "services/ads/AdsManager.h"
+#include "services/analytics/AnalyticsManager.h"
 
 namespace flowtest {
 
@@ -284,6 +285,8 @@ public:
         mediator = &ads.AddComponent<FakeMediator>();
         adsManager = &ads.AddComponent<Orvo::Ads::AdsManager>();
         adsManager->adMediator = mediator;
+        analytics = &engine::GameObject::Create("Analytics")
+                         .AddComponent<Orvo::CustomAnalytics::AnalyticsManager>();
     }
 
     // Starts the game and runs until the level-select screen is open.
@@ -308,6 +311,7 @@ public:
     LevelLoadingManager* levels = nullptr;
     FakeMediator* mediator = nullptr;
     Orvo::Ads::AdsManager* adsManager = nullptr;
+    Orvo::CustomAnalytics::AnalyticsManager* analytics = nullptr;
     TracingUIManager* ui = nullptr;
     TracingPlainScreen* levelSelect = nullptr;
     TracingPlainScreen* armoury = nullptr;
