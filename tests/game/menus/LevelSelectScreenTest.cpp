@@ -128,7 +128,8 @@ TEST(LevelSelectScreen, ModifierIconsFollowThePlanet) {
     Boot boot(world);
     auto& planets = Orvo::Game::ContentManager::Instance()->PlanetLibrary()->Content();
     auto& verdis = *planets[0];
-    verdis.levelModifiers = Orvo::Libraries::LevelModifiers::Fog | Orvo::Libraries::LevelModifiers::Gas;
+    verdis.levelModifiers =
+        Orvo::Libraries::LevelModifiers::Fog | Orvo::Libraries::LevelModifiers::Gas;
     boot.ReloadLevelSelect();
     auto icons = boot.Entry(0).levelDetails->ModifierIcons();
     ASSERT_EQ(icons.size(), 2u);
@@ -256,9 +257,7 @@ TEST(LevelDetailsText, PlanetAndLevelNumberAndTheOldTextWithoutAPlanet) {
     go.SetActive(false);
     boot.record->SetLevelProgress(1000);
     go.SetActive(true);
-    EXPECT_TRUE(world.ExpectLog(engine::LogType::Error, "Level is out of scope"));
-    while (world.ExpectLog(engine::LogType::Error, "Level is out of scope")) {
-    }
+    EXPECT_GT(ExpectAll(world, engine::LogType::Error, "Level is out of scope"), 0);
     EXPECT_EQ(text.text(), "Pyrrhos<br><size=80%>level 03");
     engine::Destroy(&go);
 }

@@ -29,6 +29,15 @@ using Orvo::UI::LevelSelectScreen;
 using Orvo::UI::PlanetGUI;
 using Orvo::UI::UIManager;
 
+// Marks every message of `type` containing `text` as expected (the run's logger may hand a
+// message on more than once); returns how many there were.
+inline int ExpectAll(engine::testing::World& world, engine::LogType type, std::string_view text) {
+    int count = 0;
+    while (world.ExpectLog(type, text))
+        ++count;
+    return count;
+}
+
 struct Boot {
     explicit Boot(engine::testing::World& world) : world(world) {
         contenttest::RegisterTestPowerKinds({"ForcePush", "SaberThrow"});
@@ -45,7 +54,8 @@ struct Boot {
 
     static UIView* Top() {
         UIManager* canvas = UIManager::Instance();
-        auto* view = canvas ? dynamic_cast<UIView*>(canvas->ScreenManager()->CurrentView()) : nullptr;
+        auto* view =
+            canvas ? dynamic_cast<UIView*>(canvas->ScreenManager()->CurrentView()) : nullptr;
         return view && view->HasFinishedOpening() ? view : nullptr;
     }
 
