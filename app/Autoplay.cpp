@@ -37,25 +37,23 @@ Autoplay::Autoplay(const RunOptions& options)
     AddArmourySteps();
 }
 
-int Autoplay::Run(engine::Engine& engine, const std::function<void()>& afterFrame) {
-    engine_ = &engine;
-    afterFrame_ = &afterFrame;
+int Autoplay::Run(engine::Engine& engine, const std::function<bool()>& frame) {
+    frame_ = &frame;
     for (std::size_t i = 0; i < road.size(); ++i) {
         const Step& step = road[i];
         Trace("step " + std::to_string(i + 1) + ": waiting for " + step.waitsFor);
         const float start = engine::Time::unscaledTime();
         while (!step.reached()) {
-            if (engine.HasQuit() || engine::Time::unscaledTime() - start >= kStallSeconds) {
+            if (engine.HasQuit() || engine::Time::unscaledTime() - start >= kStallSeconds ||
+                !frame()) {
                 UIView* open = OpenScreen();
                 std::fprintf(stderr,
-                             "[autoplay] stalled: no %s after %.0f s of game time (open screen: "
-                             "%s)\n",
-                             step.waitsFor.c_str(), kStallSeconds,
+                             "[autoplay] stalled: waited %.1f s of game time for %s (open "
+                             "screen: %s)\n",
+                             engine::Time::unscaledTime() - start, step.waitsFor.c_str(),
                              open ? open->Name().c_str() : "none");
                 return kStalled;
             }
-            engine.Step(options.frameTime);
-            afterFrame();
         }
         Trace("step " + std::to_string(i + 1) + ": " + step.answer());
         if (status != 0) return status;
@@ -65,9 +63,9 @@ int Autoplay::Run(engine::Engine& engine, const std::function<void()>& afterFram
     return 0;
 }
 
+// A run that must end shows in the next step's wait.
 void Autoplay::Step1Frame() {
-    engine_->Step(options.frameTime);
-    (*afterFrame_)();
+    (void)(*frame_)();
 }
 
 void Autoplay::Tap(engine::Vector2 point) {

@@ -25,9 +25,9 @@ public:
 
     explicit Autoplay(const RunOptions& options);
 
-    // Steps frames until the road is done (0) or a step stalls (kStalled); `afterFrame` runs
-    // after each frame.
-    int Run(engine::Engine& engine, const std::function<void()>& afterFrame);
+    // Runs `frame` (one frame of the game; false once the run must end) until the road is done
+    // (0) or a step stalls or the run ends before it is done (kStalled).
+    int Run(engine::Engine& engine, const std::function<bool()>& frame);
 
 private:
     struct Step {
@@ -53,7 +53,6 @@ private:
     int gameInitialisedCount = 0;
     int status = 0;
     int tappedAtFrame = 0;
-    engine::Engine* engine_ = nullptr;
-    const std::function<void()>* afterFrame_ = nullptr;
+    const std::function<bool()>* frame_ = nullptr;
     engine::Subscription gameInitialised;
 };

@@ -11,6 +11,7 @@
 #include "app/StandInPowers.h"
 #include "app/StartUpSaber.h"
 #include "app/StartUpTrace.h"
+#include "app/ViewRunner.h"
 #include "assets/scenes/Scenes.h"
 #include "diagnostics/logging/LoggingManager.h"
 #include "diagnostics/logging/StructuredLogger.h"
@@ -134,10 +135,14 @@ int FramesToRun(const RunOptions& options) {
 
 int RunGame(const RunOptions& options) {
     ConfigureApplication(options);
-    Say(options, "data folder: " + engine::Application::persistentDataPath());
     Scenes::RegisterAll();
     RegisterStandInPowerKinds();
     engine::Engine engine;
+    ViewRunner view(options.view, options.frameTime);
+    Say(options, view.Describe());
+    view.ReportErrors();
+    if (!view.ready()) return 3;
+    Say(options, "data folder: " + engine::Application::persistentDataPath());
     StartUpTrace startUp([&](const std::string& line) { Say(options, line); });
     LoadStartScene(engine);
     Say(options, "logs: " + RunLogsFolder());
@@ -158,7 +163,11 @@ int RunGame(const RunOptions& options) {
     bool described = false;
     std::optional<StartUpSaber> saber;
     bool saberDescribed = false;
-    auto afterFrame = [&] {
+    // One frame of the run; false once the window has been closed.
+    auto frame = [&] {
+        if (!view.BeforeFrame()) return false;
+        engine.Step(options.frameTime);
+        view.AfterFrame();
         startUp.ShowDisplay();
         if (saber && !saberDescribed) {
             Say(options, DescribeSaber(*saber));  // a frame after the ignition
@@ -170,22 +179,22 @@ int RunGame(const RunOptions& options) {
             described = true;
             saber = BuildStartUpSaber();
         }
+        return true;
     };
     int status = 0;
     if (options.autoplay) {
-        status = Autoplay(options).Run(engine, afterFrame);
+        status = Autoplay(options).Run(engine, frame);
     } else {
-        int frames = FramesToRun(options);
-        for (int i = 0; i < frames && !engine.HasQuit(); ++i) {
-            engine.Step(options.frameTime);
-            afterFrame();
+        int frames = view.FramesToRun(FramesToRun(options));
+        for (int i = 0; i < frames && !engine.HasQuit() && frame(); ++i) {
         }
     }
     Say(options, "ran " + std::to_string(engine::Time::frameCount()) + " frames (" +
                      std::to_string(engine::Time::unscaledTime()) + " s)");
+    const bool shown = view.Finish();
 
     engine::Application::Quit();
     engine.Step(options.frameTime);
     Say(options, "quit: save written");
-    return status;
+    return shown ? status : 3;
 }

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "app/ViewOptions.h"
+
 // How one run of the game is driven (set from the command line).
 struct RunOptions {
     int frames = 600;
@@ -15,4 +17,5 @@ struct RunOptions {
     bool verbose = false;
     bool quiet = false;
     bool autoplay = false;  // the scripted player drives the run instead of a frame count
+    ViewOptions view;
 };

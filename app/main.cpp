@@ -2,13 +2,14 @@
 #include <cstdlib>
 
 #include "app/GameRunner.h"
+#include "app/ViewOptions.h"
 
 int main(int argc, char** argv) {
     RunOptions options;
     const char* assets = std::getenv("BF_ASSETS");
     options.assetsDir = assets && *assets ? assets : BF_ASSETS_DIR;
 
-    CLI::App app{"Saber workshop: runs the game headless on its built-in content"};
+    CLI::App app{"Saber workshop: runs the game on its built-in content, in a window or headless"};
     app.add_option("--frames", options.frames, "number of frames to run")
         ->check(CLI::NonNegativeNumber);
     app.add_option("--seconds", options.seconds, "seconds of game time to run (overrides --frames)")
@@ -19,8 +20,10 @@ int main(int argc, char** argv) {
     app.add_option("--seed", options.seed, "seed of the game's random generator");
     app.add_flag("--verbose", options.verbose, "show every engine message on the terminal");
     app.add_flag("--quiet", options.quiet, "show nothing on the terminal");
+    AddViewFlags(app, options.view);
     app.add_flag("--autoplay", options.autoplay,
                  "the scripted player plays the game's road (exit status 3 when it stalls)");
     CLI11_PARSE(app, argc, argv);
+    options.view.frameCountGiven = app.count("--frames") > 0 || app.count("--seconds") > 0;
     return RunGame(options);
 }

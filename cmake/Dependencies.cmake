@@ -18,3 +18,10 @@ find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation recast REQU
 add_library(recast_detour INTERFACE)
 target_link_libraries(recast_detour INTERFACE ${DETOUR_LIB} ${RECAST_LIB})
 target_include_directories(recast_detour SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
+# The view: window and input (SDL2), GL 3.3 core and offscreen EGL contexts (libepoxy on Mesa),
+# glyphs (FreeType), screenshots (libpng).
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
+pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
+pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
+find_file(BF_DEJAVU_SANS DejaVuSans.ttf PATHS /usr/share/fonts/truetype/dejavu REQUIRED)

@@ -147,8 +147,7 @@ void BuildPart(engine::GameObject& root, const PartShape& s) {
     auto& renderer = shown.AddComponent<engine::MeshRenderer>();
     renderer.SetSharedMaterial(engine::Materials::Find(MaterialOf(s)));
     auto& collider = shown.AddComponent<engine::MeshCollider>();
-    collider.SetSharedMesh(std::make_shared<const engine::MeshData>(
-        engine::MeshData{mesh->vertices, mesh->triangles()}));
+    collider.SetSharedMesh(mesh);
     collider.SetConvex(true);
     part.cachedMeshRenderer = &renderer;
     part.cachedMeshCollider = &collider;

@@ -73,6 +73,12 @@ void NavAgentMotor::Advance(float distance) {
     }
 }
 
+void NavAgentMotor::FollowSurface() {
+    float height = 0.0f;
+    Vector3 reach = mesh_->settings().queryExtents;
+    if (mesh_->SurfaceHeight(position_, reach, areaMask, height)) position_.y = height;
+}
+
 void NavAgentMotor::Step(float deltaTime) {
     if (!(deltaTime > 0.0f) || !std::isfinite(deltaTime)) return;
     float available = remainingDistance() - stoppingDistance;
@@ -90,6 +96,7 @@ void NavAgentMotor::Step(float deltaTime) {
     }
     Vector3 before = position_;
     Advance(std::min(currentSpeed_ * deltaTime, available));
+    FollowSurface();
     velocity_ = (position_ - before) / deltaTime;
 
     Vector3 heading{velocity_.x, 0.0f, velocity_.z};

@@ -8,8 +8,9 @@
 namespace engine {
 
 // The movement of one navigation agent, without a scene object: it follows the corners of
-// its path over a mesh, speeding up and braking with `acceleration` so that it halts
-// `stoppingDistance` short of the end, and turns toward its heading at `angularSpeed`.
+// its path over a mesh at the height of the mesh surface, speeding up and braking with
+// `acceleration` so that it halts `stoppingDistance` short of the end, and turns toward its heading
+// at `angularSpeed`.
 //
 // The agent stays where it is, and says so, whenever it cannot move: no mesh, a position
 // off the mesh (`isOnNavMesh` false), or a destination it cannot reach completely
@@ -54,6 +55,8 @@ public:
 private:
     void Halt();
     void Advance(float distance);
+    // Between corners the path is straight only across: the height is the mesh surface's.
+    void FollowSurface();
 
     const NavMesh* mesh_ = nullptr;
     Vector3 position_;

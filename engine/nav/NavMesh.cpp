@@ -342,6 +342,17 @@ bool NavMesh::FindNearestPoint(Vector3 point, Vector3 halfExtents, int areaMask,
     return true;
 }
 
+bool NavMesh::SurfaceHeight(Vector3 point, Vector3 halfExtents, int areaMask, float& height) const {
+    if (!detour_ || !point.IsFinite() || !halfExtents.IsFinite()) return false;
+    Vector3 nearest;
+    dtPolyRef ref = detour_->Nearest(point, halfExtents, MakeFilter(areaMask), nearest);
+    // On the polygon's edge or beyond it Detour has no height: the nearest point's stands in.
+    Vector3 at{point.x, nearest.y, point.z};
+    if (!ref || dtStatusFailed(detour_->query->getPolyHeight(ref, Raw(at), &height)))
+        height = nearest.y;
+    return ref != 0;
+}
+
 bool NavMesh::Raycast(Vector3 start, Vector3 end, int areaMask, NavMeshHit& hit) const {
     hit = {start, 0.0f, 0, true};
     if (!detour_ || !start.IsFinite() || !end.IsFinite()) return true;

@@ -68,6 +68,9 @@ public:
     bool SamplePosition(Vector3 point, float maxDistance, int areaMask, NavMeshHit& hit) const;
     // Nearest mesh point within a box of the given half size around `point`.
     bool FindNearestPoint(Vector3 point, Vector3 halfExtents, int areaMask, NavMeshHit& hit) const;
+    // Height of the mesh surface (its detail polygons) at `point`'s x and z, on the polygon
+    // nearest to `point` within a box of the given half size; false when there is none.
+    bool SurfaceHeight(Vector3 point, Vector3 halfExtents, int areaMask, float& height) const;
     // Walks the straight line from `start` over the mesh surface toward `end`; true when the
     // mesh boundary stops it, with `hit` at that point. A start off the mesh is blocked at once.
     bool Raycast(Vector3 start, Vector3 end, int areaMask, NavMeshHit& hit) const;

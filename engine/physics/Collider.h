@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -73,6 +74,15 @@ private:
     virtual Vector3 WorldClosestPoint(Vector3 position) const = 0;
     // A non-convex mesh cannot be part of a moving (non-kinematic) body.
     virtual bool CanBeDynamic() const { return true; }
+    // Exact ray test against the shape at its object's current pose, for kinds that have one
+    // (none leaves the ray to Bullet): whether the ray from `origin` along the unit
+    // `direction` enters the shape within `maxDistance`, with the distance and outward normal
+    // there. A ray starting inside the shape does not hit it.
+    virtual std::optional<bool> WorldRaycast(Vector3 /*origin*/, Vector3 /*direction*/,
+                                             float /*maxDistance*/, float& /*distance*/,
+                                             Vector3& /*normal*/) const {
+        return std::nullopt;
+    }
 
     bool isTrigger_ = false;
     std::uint64_t creationOrder_ = 0;

@@ -43,6 +43,55 @@ Vector3 ClosestOnSegment(Vector3 a, Vector3 b, Vector3 p) {
 
 const char* kLeftOut = "; the collider is left out of physics";
 
+// Ray tests in double precision, the ray from `o` along the unit `d`.
+struct Ray3 {
+    double o[3], d[3];
+    Ray3(Vector3 origin, Vector3 direction)
+        : o{origin.x, origin.y, origin.z}, d{direction.x, direction.y, direction.z} {}
+    Vector3 At(double t) const {
+        return {static_cast<float>(o[0] + d[0] * t), static_cast<float>(o[1] + d[1] * t),
+                static_cast<float>(o[2] + d[2] * t)};
+    }
+};
+
+double Dot3(const double* a, const double* b) {
+    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
+
+// Where the ray enters the sphere, or a negative value when it misses it or starts inside.
+double EnterSphere(const Ray3& ray, Vector3 centre, double radius) {
+    const double oc[3] = {ray.o[0] - centre.x, ray.o[1] - centre.y, ray.o[2] - centre.z};
+    double c = Dot3(oc, oc) - radius * radius;
+    if (c <= 0) return -1;
+    double b = Dot3(oc, ray.d);
+    double disc = b * b - c;
+    if (b >= 0 || disc < 0) return -1;
+    return -b - std::sqrt(disc);
+}
+
+// Where the ray enters the side of the infinite cylinder about segment ab, when that point
+// lies between a and b; a negative value otherwise.
+double EnterCylinder(const Ray3& ray, Vector3 a, Vector3 b, double radius) {
+    const double ba[3] = {double{b.x} - a.x, double{b.y} - a.y, double{b.z} - a.z};
+    const double oa[3] = {ray.o[0] - a.x, ray.o[1] - a.y, ray.o[2] - a.z};
+    double baba = Dot3(ba, ba), bard = Dot3(ba, ray.d), baoa = Dot3(ba, oa);
+    double qa = baba - bard * bard;
+    if (baba <= 0 || qa <= 1e-12 * baba) return -1;
+    double qb = baba * Dot3(oa, ray.d) - baoa * bard;
+    double qc = baba * Dot3(oa, oa) - baoa * baoa - radius * radius * baba;
+    double disc = qb * qb - qa * qc;
+    if (qc <= 0 || disc < 0) return -1;
+    double t = (-qb - std::sqrt(disc)) / qa;
+    double along = baoa + t * bard;
+    return t >= 0 && along >= 0 && along <= baba ? t : -1;
+}
+
+std::optional<bool> Report(double t, float maxDistance, float& distance) {
+    if (t < 0 || t > maxDistance) return false;
+    distance = static_cast<float>(t);
+    return true;
+}
+
 }  // namespace
 
 // ------------------------------------------------------------------ box
@@ -93,6 +142,41 @@ Vector3 BoxCollider::WorldClosestPoint(Vector3 position) const {
     return c + q * clamped;
 }
 
+std::optional<bool> BoxCollider::WorldRaycast(Vector3 origin, Vector3 direction, float maxDistance,
+                                              float& distance, Vector3& normal) const {
+    Quaternion q = transform().rotation();
+    Quaternion inverse = Quaternion::Inverse(q);
+    Vector3 h = WorldHalfExtents();
+    Ray3 local(inverse * (origin - ShapePosition(center_)), inverse * direction);
+    // Slabs: the ray is inside every one between `enter` and `leave`.
+    double enter = -1e300, leave = 1e300;
+    int axis = -1;
+    bool inside = true;
+    for (int i = 0; i < 3; ++i) {
+        double o = local.o[i], d = local.d[i], half = h[i];
+        inside = inside && std::fabs(o) <= half;
+        if (d == 0) {
+            if (std::fabs(o) > half) return false;
+            continue;
+        }
+        double t0 = (-half - o) / d, t1 = (half - o) / d;
+        if (t0 > t1) std::swap(t0, t1);
+        if (t0 > enter) {
+            enter = t0;
+            axis = i;
+        }
+        leave = std::min(leave, t1);
+    }
+    if (inside || axis < 0 || enter > leave) return false;
+    std::optional<bool> hit = Report(enter, maxDistance, distance);
+    if (*hit) {
+        Vector3 n;
+        n[axis] = local.d[axis] > 0 ? -1.0f : 1.0f;
+        normal = q * n;
+    }
+    return hit;
+}
+
 // ------------------------------------------------------------------ sphere
 
 void SphereCollider::SetCenter(Vector3 c) {
@@ -125,6 +209,17 @@ Bounds SphereCollider::WorldBounds() const {
 
 Vector3 SphereCollider::WorldClosestPoint(Vector3 position) const {
     return ClosestOnSphere(ShapePosition(center_), WorldRadius(), position);
+}
+
+std::optional<bool> SphereCollider::WorldRaycast(Vector3 origin, Vector3 direction,
+                                                 float maxDistance, float& distance,
+                                                 Vector3& normal) const {
+    Vector3 centre = ShapePosition(center_);
+    Ray3 ray(origin, direction);
+    std::optional<bool> hit =
+        Report(EnterSphere(ray, centre, WorldRadius()), maxDistance, distance);
+    if (*hit) normal = (ray.At(distance) - centre).Normalized();
+    return hit;
 }
 
 // ------------------------------------------------------------------ capsule
@@ -211,6 +306,26 @@ Bounds CapsuleCollider::WorldBounds() const {
 Vector3 CapsuleCollider::WorldClosestPoint(Vector3 position) const {
     Segment s = WorldSegment();
     return ClosestOnSphere(ClosestOnSegment(s.a, s.b, position), s.radius, position);
+}
+
+std::optional<bool> CapsuleCollider::WorldRaycast(Vector3 origin, Vector3 direction,
+                                                  float maxDistance, float& distance,
+                                                  Vector3& normal) const {
+    Segment s = WorldSegment();
+    if (Vector3::Distance(origin, ClosestOnSegment(s.a, s.b, origin)) <= s.radius) return false;
+    // The capsule is the union of its side and its two end spheres: the ray enters it where
+    // it first enters one of them.
+    Ray3 ray(origin, direction);
+    double best = -1;
+    for (double t : {EnterCylinder(ray, s.a, s.b, s.radius), EnterSphere(ray, s.a, s.radius),
+                     EnterSphere(ray, s.b, s.radius)})
+        if (t >= 0 && (best < 0 || t < best)) best = t;
+    std::optional<bool> hit = Report(best, maxDistance, distance);
+    if (*hit) {
+        Vector3 point = ray.At(best);
+        normal = (point - ClosestOnSegment(s.a, s.b, point)).Normalized();
+    }
+    return hit;
 }
 
 }  // namespace engine

@@ -17,6 +17,8 @@ private:
     Vector3 ShapeOffset() const override { return center_; }
     Bounds WorldBounds() const override;
     Vector3 WorldClosestPoint(Vector3 position) const override;
+    std::optional<bool> WorldRaycast(Vector3 origin, Vector3 direction, float maxDistance,
+                                     float& distance, Vector3& normal) const override;
     Vector3 WorldHalfExtents() const;
 
     Vector3 center_;
@@ -36,6 +38,8 @@ private:
     Vector3 ShapeOffset() const override { return center_; }
     Bounds WorldBounds() const override;
     Vector3 WorldClosestPoint(Vector3 position) const override;
+    std::optional<bool> WorldRaycast(Vector3 origin, Vector3 direction, float maxDistance,
+                                     float& distance, Vector3& normal) const override;
     float WorldRadius() const;
 
     Vector3 center_;
@@ -67,6 +71,8 @@ private:
     Vector3 ShapeOffset() const override { return center_; }
     Bounds WorldBounds() const override;
     Vector3 WorldClosestPoint(Vector3 position) const override;
+    std::optional<bool> WorldRaycast(Vector3 origin, Vector3 direction, float maxDistance,
+                                     float& distance, Vector3& normal) const override;
     Segment WorldSegment() const;
 
     Vector3 center_;

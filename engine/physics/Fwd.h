@@ -7,10 +7,10 @@ namespace engine {
 class BoxCollider;
 class SphereCollider;
 class CapsuleCollider;
+class CharacterJoint;
 class MeshCollider;
 class Rigidbody;
 class Physics;
-struct MeshData;
 struct RaycastHit;
 struct ContactPoint;
 

@@ -1,6 +1,8 @@
 #include "engine/physics/MeshCollider.h"
 
+#include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 #include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
+#include <BulletCollision/CollisionShapes/btTriangleInfoMap.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
 #include <cmath>
@@ -13,13 +15,12 @@
 namespace engine {
 namespace {
 
-// Hulls grow by their margin; keep it small so a hull stays close to its mesh.
-constexpr btScalar kHullMargin = 0.01f;
-
-// Owns the copied triangles a Bullet triangle mesh reads and the unscaled tree built on them;
-// the base class applies the scale.
+// Owns the copied triangles a Bullet triangle mesh reads, the unscaled tree built on them and
+// the angles of its inner edges; the base class applies the scale.
 struct TriangleStorage {
-    explicit TriangleStorage(const MeshData& mesh) : indices(mesh.triangles) {
+    explicit TriangleStorage(const Mesh& mesh) {
+        for (const std::vector<int>& subMesh : mesh.subMeshes)
+            indices.insert(indices.end(), subMesh.begin(), subMesh.end());
         vertices.reserve(mesh.vertices.size() * 3);
         for (Vector3 v : mesh.vertices) {
             vertices.push_back(v.x);
@@ -30,16 +31,18 @@ struct TriangleStorage {
             static_cast<int>(indices.size() / 3), indices.data(), 3 * sizeof(int),
             static_cast<int>(mesh.vertices.size()), vertices.data(), 3 * sizeof(btScalar));
         tree = std::make_unique<btBvhTriangleMeshShape>(array.get(), true);
+        btGenerateInternalEdgeInfo(tree.get(), &edges);
     }
     std::vector<int> indices;
     std::vector<btScalar> vertices;
     std::unique_ptr<btTriangleIndexVertexArray> array;
     std::unique_ptr<btBvhTriangleMeshShape> tree;
+    btTriangleInfoMap edges;
 };
 
 class ScaledTriangleMesh : private TriangleStorage, public btScaledBvhTriangleMeshShape {
 public:
-    ScaledTriangleMesh(const MeshData& mesh, Vector3 scale)
+    ScaledTriangleMesh(const Mesh& mesh, Vector3 scale)
         : TriangleStorage(mesh), btScaledBvhTriangleMeshShape(tree.get(), detail::ToBt(scale)) {}
 };
 
@@ -68,7 +71,7 @@ Vector3 ClosestOnTriangle(Vector3 p, Vector3 a, Vector3 b, Vector3 c) {
 
 }  // namespace
 
-void MeshCollider::SetSharedMesh(std::shared_ptr<const MeshData> mesh) {
+void MeshCollider::SetSharedMesh(std::shared_ptr<const Mesh> mesh) {
     mesh_ = std::move(mesh);
     ShapeChanged();
 }
@@ -81,14 +84,18 @@ void MeshCollider::SetConvex(bool on) {
 std::string MeshCollider::Validate() const {
     std::string prefix = "MeshCollider on " + detail::Quoted(*this);
     if (!mesh_) return prefix + " has no mesh";
-    if (mesh_->triangles.empty()) return prefix + ": the mesh has no triangles";
-    if (mesh_->triangles.size() % 3 != 0)
-        return prefix + ": the mesh's triangle list has " +
-               std::to_string(mesh_->triangles.size()) + " indices, not a multiple of 3";
-    for (int index : mesh_->triangles)
-        if (index < 0 || static_cast<std::size_t>(index) >= mesh_->vertices.size())
-            return prefix + ": triangle index " + std::to_string(index) +
-                   " is outside the mesh's " + std::to_string(mesh_->vertices.size()) + " vertices";
+    if (mesh_->indexCount() == 0) return prefix + ": the mesh has no triangles";
+    for (std::size_t s = 0; s < mesh_->subMeshes.size(); ++s) {
+        const std::vector<int>& indices = mesh_->subMeshes[s];
+        if (indices.size() % 3 != 0)
+            return prefix + ": the triangle list of sub-mesh " + std::to_string(s) + " has " +
+                   std::to_string(indices.size()) + " indices, not a multiple of 3";
+        for (int index : indices)
+            if (index < 0 || static_cast<std::size_t>(index) >= mesh_->vertices.size())
+                return prefix + ": triangle index " + std::to_string(index) +
+                       " is outside the mesh's " + std::to_string(mesh_->vertices.size()) +
+                       " vertices";
+    }
     for (std::size_t i = 0; i < mesh_->vertices.size(); ++i)
         if (!mesh_->vertices[i].IsFinite())
             return prefix + ": vertex " + std::to_string(i) + " is not finite";
@@ -104,11 +111,12 @@ std::unique_ptr<btCollisionShape> MeshCollider::CreateShape(Vector3 scale,
     }
     if (!convex_) return std::make_unique<ScaledTriangleMesh>(*mesh_, scale);
     auto hull = std::make_unique<btConvexHullShape>();
-    for (int index : mesh_->triangles)
-        hull->addPoint(detail::ToBt(mesh_->vertices[static_cast<std::size_t>(index)]), false);
+    for (const std::vector<int>& indices : mesh_->subMeshes)
+        for (int index : indices)
+            hull->addPoint(detail::ToBt(mesh_->vertices[static_cast<std::size_t>(index)]), false);
     hull->recalcLocalAabb();
     hull->optimizeConvexHull();
-    hull->setMargin(kHullMargin);
+    hull->setMargin(convexMargin);
     hull->setLocalScaling(detail::ToBt(scale));
     return hull;
 }
@@ -146,16 +154,17 @@ Vector3 MeshCollider::WorldClosestPoint(Vector3 position) const {
     // Not convex: the nearest point of the surface.
     Vector3 best = position;
     float bestDistance = std::numeric_limits<float>::infinity();
-    const auto& t = mesh_->triangles;
-    for (std::size_t i = 0; i + 2 < t.size(); i += 3) {
-        auto vertex = [&](std::size_t k) {
-            return toWorld.MultiplyPoint3x4(mesh_->vertices[static_cast<std::size_t>(t[k])]);
-        };
-        Vector3 q = ClosestOnTriangle(position, vertex(i), vertex(i + 1), vertex(i + 2));
-        float d = (q - position).SqrMagnitude();
-        if (d < bestDistance) {
-            bestDistance = d;
-            best = q;
+    for (const std::vector<int>& t : mesh_->subMeshes) {
+        for (std::size_t i = 0; i + 2 < t.size(); i += 3) {
+            auto vertex = [&](std::size_t k) {
+                return toWorld.MultiplyPoint3x4(mesh_->vertices[static_cast<std::size_t>(t[k])]);
+            };
+            Vector3 q = ClosestOnTriangle(position, vertex(i), vertex(i + 1), vertex(i + 2));
+            float d = (q - position).SqrMagnitude();
+            if (d < bestDistance) {
+                bestDistance = d;
+                best = q;
+            }
         }
     }
     return best;

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <optional>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -59,29 +59,34 @@ RaycastHit MakeHit(Collider& c, Vector3 point, Vector3 normal, float distance) {
     return hit;
 }
 
-// Keeps the nearest hit of each collider. Hits at distance 0 (starting inside) are dropped.
+// Keeps the nearest hit of each collider, or only the nearest of all (without allocating).
 class HitSet {
 public:
     explicit HitSet(bool nearestOnly) : nearestOnly_(nearestOnly) {}
     void Add(Collider& c, float fraction, const RaycastHit& hit) {
-        auto [it, added] = byCollider_.try_emplace(&c, Entry{fraction, hit});
-        if (!added && fraction < it->second.fraction) it->second = {fraction, hit};
         best_ = std::min(best_, fraction);
+        if (nearestOnly_) {
+            if (!nearest_ || Before(fraction, c, *nearest_)) nearest_ = Entry{fraction, hit};
+            return;
+        }
+        auto it = std::find_if(all_.begin(), all_.end(),
+                               [&](const Entry& e) { return e.hit.collider == &c; });
+        if (it == all_.end())
+            all_.push_back({fraction, hit});
+        else if (Before(fraction, c, *it))
+            *it = {fraction, hit};
     }
-    // Fraction beyond which Bullet may stop looking.
-    btScalar Limit(btScalar current) const { return nearestOnly_ ? best_ : current; }
-    std::vector<RaycastHit> Sorted() const {
-        std::vector<const std::pair<Collider* const, Entry>*> entries;
-        for (auto& e : byCollider_)
-            entries.push_back(&e);
-        std::sort(entries.begin(), entries.end(), [](auto* a, auto* b) {
-            if (a->second.fraction != b->second.fraction)
-                return a->second.fraction < b->second.fraction;
-            return a->first->creationOrder() < b->first->creationOrder();
+    // Fraction beyond which the walk may stop looking.
+    btScalar Limit() const { return nearestOnly_ ? best_ : 1; }
+    const RaycastHit* Nearest() const { return nearest_ ? &nearest_->hit : nullptr; }
+    std::vector<RaycastHit> Sorted() {
+        std::sort(all_.begin(), all_.end(), [](const Entry& a, const Entry& b) {
+            return Before(a.fraction, *a.hit.collider, b);
         });
         std::vector<RaycastHit> out;
-        for (auto* e : entries)
-            out.push_back(e->second.hit);
+        out.reserve(all_.size());
+        for (const Entry& e : all_)
+            out.push_back(e.hit);
         return out;
     }
 
@@ -90,33 +95,84 @@ private:
         float fraction;
         RaycastHit hit;
     };
+    // Nearer first; at equal distance, by collider creation order.
+    static bool Before(float fraction, const Collider& c, const Entry& e) {
+        if (fraction != e.fraction) return fraction < e.fraction;
+        return c.creationOrder() < e.hit.collider->creationOrder();
+    }
     bool nearestOnly_;
     btScalar best_ = 1;
-    std::map<Collider*, Entry> byCollider_;
+    std::optional<Entry> nearest_;
+    std::vector<Entry> all_;
 };
 
-struct RayCollector : btCollisionWorld::RayResultCallback {
-    RayCollector(const QueryFilter& f, bool nearestOnly, btVector3 from, btVector3 to)
-        : filter(f), hits(nearestOnly), from(from), to(to) {
-        m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
+// Bullet's answer for one shape whose kind has no exact ray test of its own (meshes).
+struct ShapeRayResult : btCollisionWorld::RayResultCallback {
+    ShapeRayResult() {
+        m_flags = btTriangleRaycastCallback::kF_FilterBackfaces |
+                  btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     }
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.MayAccept(proxy); }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
-        Collider* c = filter.world.ColliderAt(*r.m_collisionObject, ChildIndex(r.m_localShapeInfo));
-        if (!c || r.m_hitFraction <= 0 || !filter.Accepts(*c)) return m_closestHitFraction;
-        btVector3 normal = normalInWorld ? r.m_hitNormalLocal
-                                         : r.m_collisionObject->getWorldTransform().getBasis() *
-                                               r.m_hitNormalLocal;
-        btVector3 point = from.lerp(to, r.m_hitFraction);
-        float distance = static_cast<float>((to - from).length() * r.m_hitFraction);
-        hits.Add(*c, static_cast<float>(r.m_hitFraction),
-                 MakeHit(*c, FromBt(point), FromBt(normal), distance));
-        m_closestHitFraction = hits.Limit(m_closestHitFraction);
+        if (r.m_hitFraction <= 0 || r.m_hitFraction >= m_closestHitFraction)
+            return m_closestHitFraction;
+        m_closestHitFraction = r.m_hitFraction;
+        m_collisionObject = r.m_collisionObject;
+        normal = normalInWorld
+                     ? r.m_hitNormalLocal
+                     : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         return m_closestHitFraction;
     }
-    const QueryFilter& filter;
+    btVector3 normal{0, 0, 0};
+};
+
+// Walks the broadphase along a ray and tests the shapes of every object it passes: exactly
+// for the kinds that have an exact test, with Bullet's tests for the others.
+struct RayWalk : btBroadphaseRayCallback {
+    RayWalk(const QueryFilter& f, bool nearestOnly, Vector3 origin, Vector3 direction, float length)
+        : filter(f), hits(nearestOnly), origin(origin), direction(direction), length(length) {
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = direction[i] == 0.0f ? BT_LARGE_FLOAT : 1 / direction[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0;
+        }
+        m_lambda_max = length;
+    }
+    void Walk(PhysicsWorld& world) {
+        btVector3 from = ToBt(origin), to = ToBt(origin + direction * length);
+        world.collisionWorld().getBroadphase()->rayTest(from, to, *this);
+    }
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (!filter.MayAccept(proxy)) return true;
+        auto& object = *static_cast<btCollisionObject*>(proxy->m_clientObject);
+        filter.world.ForEachShape(
+            object, [&](Collider& c, const btCollisionShape& shape, const btTransform& pose) {
+                Test(object, c, shape, pose);
+            });
+        m_lambda_max = length * static_cast<float>(hits.Limit());
+        return true;
+    }
+    void Test(btCollisionObject& object, Collider& c, const btCollisionShape& shape,
+              const btTransform& pose) {
+        if (!filter.Accepts(c)) return;
+        float distance = 0;
+        Vector3 normal;
+        std::optional<bool> hit =
+            PhysicsWorld::ExactRaycast(c, origin, direction, length, distance, normal);
+        if (!hit) {
+            ShapeRayResult result;
+            btTransform from(btQuaternion::getIdentity(), ToBt(origin));
+            btTransform to(btQuaternion::getIdentity(), ToBt(origin + direction * length));
+            btCollisionWorld::rayTestSingle(from, to, &object, &shape, pose, result);
+            hit = result.hasHit();
+            distance = static_cast<float>(result.m_closestHitFraction) * length;
+            normal = FromBt(result.normal);
+        }
+        if (!*hit || !(distance > 0)) return;
+        hits.Add(c, distance / length, MakeHit(c, origin + direction * distance, normal, distance));
+    }
+    QueryFilter filter;
     HitSet hits;
-    btVector3 from, to;
+    Vector3 origin, direction;
+    float length;
 };
 
 struct SweepCollector : btCollisionWorld::ConvexResultCallback {
@@ -132,7 +188,7 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
         hits.Add(*c, static_cast<float>(r.m_hitFraction),
                  MakeHit(*c, FromBt(r.m_hitPointLocal), FromBt(normal),
                          length * static_cast<float>(r.m_hitFraction)));
-        m_closestHitFraction = hits.Limit(m_closestHitFraction);
+        m_closestHitFraction = std::min(m_closestHitFraction, hits.Limit());
         return m_closestHitFraction;
     }
     const QueryFilter& filter;
@@ -193,29 +249,31 @@ bool ValidDistance(float maxDistance, const char* query) {
     return false;
 }
 
-std::vector<RaycastHit> CastRay(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
-                                QueryTriggerInteraction triggers, bool nearestOnly,
-                                const char* query) {
+// The hits of a ray; none when the arguments are invalid (logged).
+std::optional<RayWalk> CastRay(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
+                               QueryTriggerInteraction triggers, bool nearestOnly,
+                               const char* query) {
     if (!ValidPoint(origin, query) || !ValidDirection(direction, query) ||
         !ValidDistance(maxDistance, query))
-        return {};
+        return std::nullopt;
     PhysicsWorld& world = PhysicsWorld::Current();
     world.SyncIfNeeded();
     float length = std::min(maxDistance, world.Reach(origin));
-    if (length <= 0.0f) return {};
-    btVector3 from = ToBt(origin);
-    btVector3 to = ToBt(origin + direction.Normalized() * length);
-    QueryFilter filter = MakeFilter(world, layerMask, triggers);
-    RayCollector collector(filter, nearestOnly, from, to);
-    world.collisionWorld().rayTest(from, to, collector);
-    return collector.hits.Sorted();
+    if (length <= 0.0f) return std::nullopt;
+    std::optional<RayWalk> walk;
+    walk.emplace(MakeFilter(world, layerMask, triggers), nearestOnly, origin,
+                 direction.Normalized(), length);
+    walk->Walk(world);
+    return walk;
 }
 
 bool NearestRay(Vector3 origin, Vector3 direction, RaycastHit* hit, float maxDistance,
                 int layerMask, QueryTriggerInteraction triggers) {
-    auto hits = CastRay(origin, direction, maxDistance, layerMask, triggers, true, "Raycast");
-    if (hits.empty()) return false;
-    if (hit) *hit = hits.front();
+    std::optional<RayWalk> walk =
+        CastRay(origin, direction, maxDistance, layerMask, triggers, true, "Raycast");
+    const RaycastHit* nearest = walk ? walk->hits.Nearest() : nullptr;
+    if (!nearest) return false;
+    if (hit) *hit = *nearest;
     return true;
 }
 
@@ -231,9 +289,9 @@ bool Sweep(btConvexShape& shape, Vector3 start, Quaternion rotation, Vector3 dir
     QueryFilter filter = MakeFilter(world, layerMask, triggers);
     SweepCollector collector(filter, length);
     world.collisionWorld().convexSweepTest(&shape, from, to, collector);
-    auto hits = collector.hits.Sorted();
-    if (hits.empty()) return false;
-    hit = hits.front();
+    const RaycastHit* nearest = collector.hits.Nearest();
+    if (!nearest) return false;
+    hit = *nearest;
     return true;
 }
 
@@ -336,7 +394,9 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, i
 
 std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
                                             int layerMask, QueryTriggerInteraction triggers) {
-    return CastRay(origin, direction, maxDistance, layerMask, triggers, false, "RaycastAll");
+    std::optional<RayWalk> walk =
+        CastRay(origin, direction, maxDistance, layerMask, triggers, false, "RaycastAll");
+    return walk ? walk->hits.Sorted() : std::vector<RaycastHit>{};
 }
 
 bool Physics::SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit,

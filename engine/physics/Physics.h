@@ -29,7 +29,8 @@ struct RaycastHit {
 // bit per layer (layer modulo 32). Queries never report a collider the ray or shape starts
 // inside. Arguments that are not finite, a zero direction or a negative size are logged as
 // errors and the query finds nothing. Overlap results are in collider creation order;
-// RaycastAll's are nearest first.
+// RaycastAll's are nearest first. Rays meet spheres, boxes and capsules exactly, meshes by
+// Bullet's triangle and convex-cast tests; Raycast itself allocates nothing.
 class Physics {
 public:
     static constexpr int IgnoreRaycastLayer = 1 << 2;

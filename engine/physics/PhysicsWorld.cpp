@@ -2,6 +2,7 @@
 
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 
 #include <algorithm>
 #include <cmath>
@@ -54,6 +55,107 @@ btScalar ShapeVolume(const btCollisionShape& shape) {
     return std::max<btScalar>(d.x() * d.y() * d.z(), 1e-9f);
 }
 
+// A sphere or capsule (side A) touches along its surface normal: after the contact normal was
+// smoothed, its point moves to where that normal leaves the shape's core, so that the push
+// goes through the core and does not start the shape spinning.
+void FollowSmoothedNormal(btManifoldPoint& p, const btCollisionObjectWrapper& rounded,
+                          const btCollisionObjectWrapper& triangle) {
+    const btCollisionShape& shape = *rounded.getCollisionShape();
+    const btTransform& pose = rounded.getWorldTransform();
+    btVector3 a = pose.getOrigin(), b = a;
+    btScalar radius = 0;
+    if (shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+        radius = static_cast<const btSphereShape&>(shape).getRadius();
+    } else if (shape.getShapeType() == CAPSULE_SHAPE_PROXYTYPE) {
+        const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+        btVector3 along = pose.getBasis().getColumn(capsule.getUpAxis()) * capsule.getHalfHeight();
+        a -= along;
+        b += along;
+        radius = capsule.getRadius();
+    } else {
+        return;
+    }
+    btVector3 ab = b - a;
+    btScalar t = ab.length2() > 0 ? (p.m_positionWorldOnA - a).dot(ab) / ab.length2() : 0;
+    btVector3 core = a + ab * btClamped(t, btScalar(0), btScalar(1));
+    p.m_positionWorldOnA = core - p.m_normalWorldOnB * radius;
+    p.m_positionWorldOnB = p.m_positionWorldOnA - p.m_normalWorldOnB * p.getDistance();
+    p.m_localPointA =
+        rounded.getCollisionObject()->getWorldTransform().invXform(p.m_positionWorldOnA);
+    p.m_localPointB =
+        triangle.getCollisionObject()->getWorldTransform().invXform(p.m_positionWorldOnB);
+}
+
+// Contacts with a mesh's triangles see its inner edges as flat surface, so bodies rest and
+// roll on a mesh as on one surface. Bullet's pairs of a convex shape and a mesh put the
+// triangle second.
+bool SmoothInnerEdges(btManifoldPoint& point, const btCollisionObjectWrapper* w0, int, int,
+                      const btCollisionObjectWrapper* w1, int part1, int index1) {
+    if (w1->getCollisionShape()->getShapeType() != TRIANGLE_SHAPE_PROXYTYPE) return false;
+    btVector3 before = point.m_normalWorldOnB;
+    btAdjustInternalEdgeContacts(point, w1, w0, part1, index1);
+    if (point.m_normalWorldOnB != before) FollowSmoothedNormal(point, *w0, *w1);
+    return false;
+}
+
+// The sequential impulse solver, with each body's push out of overlaps held to its
+// Rigidbody::maxDepenetrationVelocity (Bullet pushes deep overlaps apart through the position
+// alone, in its split impulse).
+class DepenetrationLimitingSolver : public btSequentialImpulseConstraintSolver {
+protected:
+    btScalar solveGroupCacheFriendlyFinish(btCollisionObject** bodies, int count,
+                                           const btContactSolverInfo& info) override {
+        for (int i = 0; i < m_tmpSolverBodyPool.size(); ++i) {
+            btSolverBody& solverBody = m_tmpSolverBodyPool[i];
+            const btRigidBody* body = solverBody.m_originalBody;
+            if (!body || body->getUserIndex() != kBodyObject) continue;
+            float limit = static_cast<const BodyBinding*>(body->getUserPointer())
+                              ->rb->maxDepenetrationVelocity();
+            btScalar speed = solverBody.m_pushVelocity.length();
+            if (speed <= limit) continue;
+            btScalar factor = limit / speed;
+            solverBody.m_pushVelocity *= factor;
+            solverBody.m_turnVelocity *= factor;
+        }
+        return btSequentialImpulseConstraintSolver::solveGroupCacheFriendlyFinish(bodies, count,
+                                                                                  info);
+    }
+};
+
+btVector3 Unit(Vector3 v) {
+    return ToBt(v.Normalized());
+}
+
+// The joint's frame in its object's space: X along the twist axis, Y along the swing axis
+// (made square to it; any square direction when the two are parallel), Z across both.
+btTransform JointFrame(const CharacterJoint& joint) {
+    btVector3 x = Unit(joint.axis());
+    btVector3 y = Unit(joint.swingAxis());
+    y -= x * x.dot(y);
+    if (y.length2() < 1e-8f) {
+        btVector3 unused;
+        btPlaneSpace1(x, y, unused);
+    }
+    y.normalize();
+    btVector3 z = x.cross(y);
+    btMatrix3x3 basis(x.x(), y.x(), z.x(), x.y(), y.y(), z.y(), x.z(), y.z(), z.z());
+    return btTransform(basis, btVector3(0, 0, 0));
+}
+
+// An object's pose without its scale.
+btTransform PoseOf(const Transform& t) {
+    return ToBt(t.position(), t.rotation());
+}
+
+btScalar Radians(float degrees) {
+    return degrees * SIMD_PI / 180;
+}
+
+bool IsTriangleMesh(const btCollisionShape& shape) {
+    return shape.getShapeType() == SCALED_TRIANGLE_MESH_SHAPE_PROXYTYPE ||
+           shape.getShapeType() == TRIANGLE_MESH_SHAPE_PROXYTYPE;
+}
+
 }  // namespace
 
 // ------------------------------------------------------------------ set-up
@@ -63,7 +165,7 @@ PhysicsWorld::PhysicsWorld()
       config_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
-      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      solver_(std::make_unique<DepenetrationLimitingSolver>()),
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
                                                        solver_.get(), config_.get())) {
     world_->setGravity(ToBt(gravity_));
@@ -71,9 +173,15 @@ PhysicsWorld::PhysicsWorld()
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(&filter_);
     gCompoundChildShapePairCallback = &AllowChildPair;
     gCompoundCompoundChildShapePairCallback = &AllowChildPair;
+    gContactAddedCallback = &SmoothInnerEdges;
 }
 
 PhysicsWorld::~PhysicsWorld() {
+    for (auto& jb : joints_) {
+        DropConstraint(*jb);
+        jb->joint->world_ = nullptr;
+        jb->joint->binding_ = nullptr;
+    }
     for (auto& b : colliders_) {
         Detach(*b);
         b->collider->world_ = nullptr;
@@ -156,6 +264,26 @@ void PhysicsWorld::Unregister(Rigidbody& body) {
     dirty_ = true;
 }
 
+void PhysicsWorld::Register(CharacterJoint& joint) {
+    if (joint.world_ == this) return;
+    auto binding = std::make_unique<JointBinding>();
+    binding->joint = &joint;
+    joint.world_ = this;
+    joint.binding_ = binding.get();
+    joints_.push_back(std::move(binding));
+    dirty_ = true;
+}
+
+void PhysicsWorld::Unregister(CharacterJoint& joint) {
+    if (joint.world_ != this) return;
+    JointBinding* jb = joint.binding_;
+    DropConstraint(*jb);
+    joint.world_ = nullptr;
+    joint.binding_ = nullptr;
+    std::erase_if(joints_, [jb](const auto& p) { return p.get() == jb; });
+    dirty_ = true;
+}
+
 // ------------------------------------------------------------------ settings
 
 void PhysicsWorld::SetGravity(Vector3 g) {
@@ -188,13 +316,25 @@ void PhysicsWorld::FixedStep(float dt) {
     ApplyForces(dt);
     for (auto& bb : bodies_)
         if (bb->body) bb->preStepVelocity = FromBt(bb->body->getLinearVelocity());
+    ForgetTriggerPoints();
     world_->stepSimulation(dt, 0, dt);
     WriteBack();
     SyncPoses();
     syncedRevision_ = Transform::Revision();
     FlushErrors();
-    auto events = contacts_.Update(GatherContacts());
-    ContactTracker::Deliver(events, [this](const Collider* c) { return IsLive(c); });
+    GatherContacts();
+    contacts_.Deliver([this](const Collider* c) { return IsLive(c); });
+}
+
+void PhysicsWorld::ForgetTriggerPoints() {
+    for (int i = 0; i < dispatcher_->getNumManifolds(); ++i) {
+        btPersistentManifold& m = *dispatcher_->getManifoldByIndexInternal(i);
+        const btCollisionObject& a = *m.getBody0();
+        const btCollisionObject& b = *m.getBody1();
+        bool trigger = !a.hasContactResponse() || !b.hasContactResponse();
+        // Bullet skips pairs of two resting objects: those keep what they had.
+        if (trigger && (a.isActive() || b.isActive())) m.clearManifold();
+    }
 }
 
 void PhysicsWorld::ApplyMoves() {
@@ -275,6 +415,8 @@ void PhysicsWorld::Sync() {
     for (auto& bb : bodies_)
         UpdateBody(*bb);
     SyncPoses();
+    for (auto& jb : joints_)
+        UpdateJoint(*jb);
     dirty_ = false;
     syncedRevision_ = Transform::Revision();
     FlushErrors();
@@ -293,6 +435,12 @@ void PhysicsWorld::DropMarked() {
             bodies.push_back(bb->rb);
     for (Rigidbody* rb : bodies)
         Unregister(*rb);
+    std::vector<CharacterJoint*> joints;
+    for (auto& jb : joints_)
+        if (jb->joint->IsDestroyMarked() || jb->joint->gameObject().IsDestroyMarked())
+            joints.push_back(jb->joint);
+    for (CharacterJoint* joint : joints)
+        Unregister(*joint);
 }
 
 void PhysicsWorld::Report(std::string& logged, const std::string& error) {
@@ -410,6 +558,9 @@ void PhysicsWorld::Attach(ColliderBinding& b, ColliderMode mode, Rigidbody* owne
                                     btCollisionObject::CF_KINEMATIC_OBJECT);
         b.object = std::move(body);
     }
+    if (IsTriangleMesh(*b.shape))
+        b.object->setCollisionFlags(b.object->getCollisionFlags() |
+                                    btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
     b.object->setUserPointer(&b);
     b.object->setUserIndex(kColliderObject);
     if (auto* body = btRigidBody::upcast(b.object.get()))
@@ -488,6 +639,7 @@ void PhysicsWorld::RemoveBody(BodyBinding& bb) {
     if (!bb.body) return;
     bb.rb->velocity_ = FromBt(bb.body->getLinearVelocity());
     bb.rb->angularVelocity_ = FromBt(bb.body->getAngularVelocity());
+    DropConstraintsOn(*bb.body);
     if (bb.body->isInWorld()) {
         WakeAround(*bb.body);
         world_->removeRigidBody(bb.body.get());
@@ -507,13 +659,16 @@ btTransform PhysicsWorld::LocalPose(const Collider& c, Vector3 bodyPosition,
 void PhysicsWorld::RebuildCompound(BodyBinding& bb, Vector3 position, Quaternion rotation) {
     btRigidBody& body = *bb.body;
     if (body.isInWorld()) world_->removeRigidBody(&body);
-    // Centre of mass: the children's centres weighted by their volumes.
+    // Centre of mass: the centres of the children's boxes weighted by their volumes (a hull
+    // need not be centred on its collider's origin).
     btVector3 weighted(0, 0, 0);
     btScalar total = 0;
     for (ColliderBinding* child : bb.children) {
         child->local = LocalPose(*child->collider, position, rotation);
+        btVector3 mn, mx;
+        child->shape->getAabb(child->local, mn, mx);
         btScalar v = ShapeVolume(*child->shape);
-        weighted += child->local.getOrigin() * v;
+        weighted += (mn + mx) * 0.5f * v;
         total += v;
     }
     btVector3 com = total > 0 ? weighted / total : btVector3(0, 0, 0);
@@ -575,6 +730,89 @@ void PhysicsWorld::ApplyProperties(BodyBinding& bb) {
     body.setAngularFactor(
         FactorsOf(rb.constraints_, C::FreezeRotationX, C::FreezeRotationY, C::FreezeRotationZ));
     bb.propertiesDirty = false;
+}
+
+// ------------------------------------------------------------------ joints
+
+void PhysicsWorld::UpdateJoint(JointBinding& jb) {
+    CharacterJoint& joint = *jb.joint;
+    Rigidbody* own = joint.GetComponent<Rigidbody>();
+    Rigidbody* other = joint.connectedBody();
+    std::string error;
+    if (!own)
+        error = "CharacterJoint on " + Quoted(joint) +
+                " needs a Rigidbody on its object; the joint does nothing";
+    else if (other == own)
+        error = "CharacterJoint on " + Quoted(joint) +
+                " is connected to its own Rigidbody; the joint does nothing";
+    if (!error.empty()) {
+        Report(jb.loggedError, error);
+        DropConstraint(jb);
+        return;
+    }
+    jb.loggedError.clear();
+    const btTransform frame = JointFrame(joint);
+    btTransform world = PoseOf(joint.transform()) * frame;
+    world.setOrigin(ToBt(joint.transform().TransformPoint(joint.anchor())));
+    if (!jb.restTaken || jb.frameRevision != joint.frameRevision_ || jb.restBody != other) {
+        jb.rest = other ? PoseOf(other->transform()).inverse() * world : world;
+        jb.restTaken = true;
+        jb.frameRevision = joint.frameRevision_;
+        jb.restBody = other;
+    }
+    auto dynamicBody = [this](Rigidbody* rb) -> btRigidBody* {
+        if (!rb || rb->world_ != this || !rb->binding_->body) return nullptr;
+        return rb->binding_->body->isInWorld() ? rb->binding_->body.get() : nullptr;
+    };
+    btRigidBody* a = dynamicBody(own);
+    btRigidBody* b = dynamicBody(other);
+    bool otherGone = other && other->world_ != this;
+    if ((!a && !b) || own->world_ != this || otherGone) {
+        DropConstraint(jb);
+        return;
+    }
+    // Frames in each body's centre-of-mass frame, or in the world for a held end; the twist
+    // range is centred on the rest pose by turning this body's frame.
+    const btTransform held = other ? PoseOf(other->transform()) * jb.rest : jb.rest;
+    btTransform frameA = a ? a->getWorldTransform().inverse() * world : world;
+    btTransform frameB = b ? b->getWorldTransform().inverse() * held : held;
+    float middle = (joint.lowTwistLimit() + joint.highTwistLimit()) * 0.5f;
+    frameA = frameA * btTransform(btQuaternion(btVector3(1, 0, 0), -Radians(middle)));
+    btRigidBody& bodyA = a ? *a : fixedBody_;
+    btRigidBody& bodyB = b ? *b : fixedBody_;
+    bool rebuild = !jb.constraint || &jb.constraint->getRigidBodyA() != &bodyA ||
+                   &jb.constraint->getRigidBodyB() != &bodyB ||
+                   jb.enableCollision != joint.enableCollision();
+    if (rebuild) {
+        DropConstraint(jb);
+        jb.constraint = std::make_unique<btConeTwistConstraint>(bodyA, bodyB, frameA, frameB);
+        jb.enableCollision = joint.enableCollision();
+        world_->addConstraint(jb.constraint.get(), !jb.enableCollision);
+        jb.revision = joint.revision_ - 1;
+    } else {
+        jb.constraint->setFrames(frameA, frameB);
+    }
+    if (jb.revision != joint.revision_) {
+        float twist = (joint.highTwistLimit() - joint.lowTwistLimit()) * 0.5f;
+        jb.constraint->setLimit(Radians(joint.swing2Limit()), Radians(joint.swing1Limit()),
+                                Radians(twist));
+        jb.revision = joint.revision_;
+        if (a) a->activate(true);
+        if (b) b->activate(true);
+    }
+}
+
+void PhysicsWorld::DropConstraint(JointBinding& jb) {
+    if (!jb.constraint) return;
+    world_->removeConstraint(jb.constraint.get());
+    jb.constraint.reset();
+}
+
+void PhysicsWorld::DropConstraintsOn(const btRigidBody& body) {
+    for (auto& jb : joints_)
+        if (jb->constraint && (&jb->constraint->getRigidBodyA() == &body ||
+                               &jb->constraint->getRigidBodyB() == &body))
+            DropConstraint(*jb);
 }
 
 // ------------------------------------------------------------------ poses
@@ -707,8 +945,8 @@ Vector3 PhysicsWorld::VelocityOf(const ColliderBinding& b) const {
     return {};
 }
 
-std::map<ContactKey, ContactState> PhysicsWorld::GatherContacts() const {
-    std::map<ContactKey, ContactState> found;
+void PhysicsWorld::GatherContacts() {
+    contacts_.BeginStep();
     for (int i = 0; i < dispatcher_->getNumManifolds(); ++i) {
         const btPersistentManifold& m = *dispatcher_->getManifoldByIndexInternal(i);
         for (int j = 0; j < m.getNumContacts(); ++j) {
@@ -724,23 +962,17 @@ std::map<ContactKey, ContactState> PhysicsWorld::GatherContacts() const {
             const ColliderBinding& a = swap ? b1 : b0;
             const ColliderBinding& b = swap ? b0 : b1;
             ContactKey key{a.collider->creationOrder(), b.collider->creationOrder(), trigger};
-            auto [it, added] = found.try_emplace(key);
-            ContactState& state = it->second;
-            if (added) {
-                state.a = a.collider;
-                state.b = b.collider;
-                if (!trigger) {
-                    state.velocityA = VelocityOf(a);
-                    state.velocityB = VelocityOf(b);
-                }
+            if (trigger) {
+                contacts_.Add(key, *a.collider, *b.collider, {}, {}, nullptr);
+                continue;
             }
-            if (trigger) continue;
             Vector3 normal = FromBt(p.m_normalWorldOnB);  // from body1 toward body0
-            Vector3 point = FromBt((p.m_positionWorldOnA + p.m_positionWorldOnB) * 0.5f);
-            state.points.push_back({point, swap ? -normal : normal, p.getDistance()});
+            ContactSample sample{FromBt((p.m_positionWorldOnA + p.m_positionWorldOnB) * 0.5f),
+                                 swap ? -normal : normal, p.getDistance()};
+            contacts_.Add(key, *a.collider, *b.collider, VelocityOf(a), VelocityOf(b), &sample);
         }
     }
-    return found;
+    contacts_.EndStep();
 }
 
 }  // namespace engine::detail

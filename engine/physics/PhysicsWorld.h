@@ -5,12 +5,13 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Subsystem.h"
+#include "engine/physics/CharacterJoint.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/Rigidbody.h"
@@ -73,6 +74,22 @@ struct BodyBinding {
     std::string loggedError;
 };
 
+// The Bullet side of one registered joint.
+struct JointBinding {
+    CharacterJoint* joint = nullptr;
+    std::unique_ptr<btConeTwistConstraint> constraint;
+    bool enableCollision = false;
+    std::uint64_t revision = 0;
+    // The joint's frame relative to the connected body's object pose (or the world), taken
+    // when the joint first took part and again when its anchor, axes or body change (a
+    // destroyed connected body leaves the joint held to the world where it is).
+    bool restTaken = false;
+    std::uint64_t frameRevision = 0;
+    const Rigidbody* restBody = nullptr;  // compared only, never read
+    btTransform rest = btTransform::getIdentity();
+    std::string loggedError;
+};
+
 // The physics subsystem: owns the Bullet world, keeps it in step with the registered
 // colliders and rigid bodies, runs one simulation step per engine fixed step and reports
 // contacts afterwards.
@@ -94,6 +111,8 @@ public:
     void Unregister(Collider& collider);
     void Register(Rigidbody& body);
     void Unregister(Rigidbody& body);
+    void Register(CharacterJoint& joint);
+    void Unregister(CharacterJoint& joint);
     void MarkDirty() { dirty_ = true; }
 
     Vector3 gravity() const { return gravity_; }
@@ -111,6 +130,14 @@ public:
     Collider* ColliderAt(const btCollisionObject& object, int index) const;
     bool AnyCollider(const btCollisionObject& object,
                      const std::function<bool(const Collider&)>& accept) const;
+    // The collider's exact ray test (Collider::WorldRaycast), for queries.
+    static std::optional<bool> ExactRaycast(const Collider& c, Vector3 origin, Vector3 direction,
+                                            float maxDistance, float& distance, Vector3& normal) {
+        return c.WorldRaycast(origin, direction, maxDistance, distance, normal);
+    }
+    // Calls f(collider, shape, world pose of the shape) for each collider behind `object`.
+    template <typename F>
+    void ForEachShape(const btCollisionObject& object, F&& f) const;
     // A distance from `origin` beyond which nothing in the world lies.
     float Reach(Vector3 origin) const;
     // Registered, enabled, active and not marked for destruction.
@@ -149,14 +176,22 @@ private:
     void RebuildCompound(BodyBinding& bb, Vector3 position, Quaternion rotation);
     void CheckChildPoses(BodyBinding& bb, Vector3 position, Quaternion rotation);
     void ApplyProperties(BodyBinding& bb);
+    void UpdateJoint(JointBinding& jb);
+    void DropConstraint(JointBinding& jb);
+    // Removes the constraints that hold `body`, before it goes.
+    void DropConstraintsOn(const btRigidBody& body);
     void SyncPoses();
     void PlaceObject(ColliderBinding& b, Vector3 position, Quaternion rotation);
     // Wakes the dynamic bodies near a solid that moves or goes, so none rests on nothing.
     void WakeAround(const btCollisionObject& object);
+    // Trigger pairs touch only while this step's narrow phase finds them overlapping: Bullet
+    // keeps contact points of earlier steps that it has not seen part, so those are dropped.
+    void ForgetTriggerPoints();
     void ApplyMoves();
     void ApplyForces(float dt);
     void WriteBack();
-    std::map<ContactKey, ContactState> GatherContacts() const;
+    // Hands this step's touching pairs to the contact tracker.
+    void GatherContacts();
     Vector3 VelocityOf(const ColliderBinding& b) const;
     // Errors are logged once each, after the walk that found them (log handlers may do
     // anything, registering colliders included).
@@ -174,6 +209,7 @@ private:
     float propertiesStep_ = 0;  // fixed step the bodies' damping was computed for
     std::vector<std::unique_ptr<ColliderBinding>> colliders_;  // creation order
     std::vector<std::unique_ptr<BodyBinding>> bodies_;         // registration order
+    std::vector<std::unique_ptr<JointBinding>> joints_;        // registration order
     ContactTracker contacts_;
     std::vector<std::string> errors_;
 
@@ -183,6 +219,21 @@ private:
     std::unique_ptr<btDbvtBroadphase> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    // The end of a joint that is held by no dynamic body (its frames are world frames).
+    btRigidBody fixedBody_{0, nullptr, nullptr};
 };
+
+template <typename F>
+void PhysicsWorld::ForEachShape(const btCollisionObject& object, F&& f) const {
+    if (object.getUserIndex() == kColliderObject) {
+        auto& b = *static_cast<const ColliderBinding*>(object.getUserPointer());
+        f(*b.collider, *object.getCollisionShape(), object.getWorldTransform());
+    } else if (object.getUserIndex() == kBodyObject) {
+        auto& bb = *static_cast<const BodyBinding*>(object.getUserPointer());
+        for (std::size_t i = 0; i < bb.children.size(); ++i)
+            f(*bb.children[i]->collider, *bb.children[i]->shape,
+              object.getWorldTransform() * bb.compound->getChildTransform(static_cast<int>(i)));
+    }
+}
 
 }  // namespace engine::detail

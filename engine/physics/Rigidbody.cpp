@@ -68,6 +68,16 @@ void Rigidbody::SetAngularDrag(float drag) {
     PropertiesChanged();
 }
 
+void Rigidbody::SetMaxDepenetrationVelocity(float speed) {
+    if (std::isnan(speed) || speed < 0.0f) {
+        Debug::LogError("Rigidbody on " + detail::Quoted(*this) + ": max depenetration velocity " +
+                        detail::ToText(speed) + " must be zero or more; it stays " +
+                        detail::ToText(maxDepenetrationVelocity_));
+        return;
+    }
+    maxDepenetrationVelocity_ = speed;
+}
+
 void Rigidbody::SetConstraints(RigidbodyConstraints c) {
     constraints_ = c;
     PropertiesChanged();

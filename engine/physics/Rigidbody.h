@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/core/Component.h"
+#include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Fwd.h"
 
@@ -62,6 +63,10 @@ public:
     void SetAngularDrag(float drag);
     RigidbodyConstraints constraints() const { return constraints_; }
     void SetConstraints(RigidbodyConstraints c);
+    // Fastest the solver moves the body out of an overlap, in units per second (no limit at
+    // first: infinity).
+    float maxDepenetrationVelocity() const { return maxDepenetrationVelocity_; }
+    void SetMaxDepenetrationVelocity(float speed);
 
     Vector3 velocity() const;
     void SetVelocity(Vector3 v);
@@ -104,6 +109,7 @@ private:
     float mass_ = 1.0f;
     float drag_ = 0.0f;
     float angularDrag_ = 0.05f;
+    float maxDepenetrationVelocity_ = Mathf::Infinity;
     bool useGravity_ = true;
     bool isKinematic_ = false;
     bool sleepRequested_ = false;

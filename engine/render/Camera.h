@@ -6,11 +6,16 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/math/Color.h"
 #include "engine/math/Geometry.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/render/Fwd.h"
 
 namespace engine {
+
+// What a camera clears its viewport to before it draws (there is no skybox: Skybox clears to
+// the background colour as SolidColor does).
+enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
 
 // A view into the world from its object's position and rotation (scale is ignored), looking
 // along the object's forward (+Z), Y up, left-handed.
@@ -28,6 +33,10 @@ public:
     int cullingMask = -1;  // bit per layer 0..31
     float depth = 0;       // draw order: lower first
     std::shared_ptr<RenderTexture> targetTexture;
+    CameraClearFlags clearFlags = CameraClearFlags::Skybox;
+    Color backgroundColor{0.19f, 0.3f, 0.47f, 0};
+    // The part of the target drawn into, in viewport units (0..1 over the target).
+    Rect rect{0, 0, 1, 1};
 
     // Width over height: as set, else the target's pixel aspect.
     float aspect() const;

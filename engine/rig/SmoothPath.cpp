@@ -28,6 +28,17 @@ float LerpExact(float a, float b, float f) {
     return a + (b - a) * f;
 }
 
+// The derivative at `p` by the centripetal parameter, from its neighbours `a` and `b` at
+// parameter spans `before` and `after` (0 where there is no neighbour or it coincides).
+template <typename T>
+T SpanTangent(T a, T p, T b, float before, float after) {
+    if (before > 0.0f && after > 0.0f)
+        return (p - a) / before - (b - a) / (before + after) + (b - p) / after;
+    if (after > 0.0f) return (b - p) / after;
+    if (before > 0.0f) return (p - a) / before;
+    return p - p;
+}
+
 constexpr int RefineIterations = 16;
 
 // pos modulo max in [0, max); non-finite values give 0.
@@ -147,16 +158,16 @@ Vector3 SmoothPath::EvaluatePosition(float pos, PositionUnits units) const {
     if (SegmentCount() == 0) return waypoints_.front().position;
     auto [i, t] = Locate(ToPathUnits(pos, units));
     int j = WrapIndex(i + 1);
-    return HermiteValue(waypoints_[i].position, tangents_[i], waypoints_[j].position, tangents_[j],
-                        t);
+    return HermiteValue(waypoints_[i].position, tangents_[i] * spans_[i], waypoints_[j].position,
+                        tangents_[j] * spans_[i], t);
 }
 
 Vector3 SmoothPath::EvaluateTangent(float pos, PositionUnits units) const {
     if (SegmentCount() == 0) return Vector3::zero();
     auto [i, t] = Locate(ToPathUnits(pos, units));
     int j = WrapIndex(i + 1);
-    return HermiteDerivative(waypoints_[i].position, tangents_[i], waypoints_[j].position,
-                             tangents_[j], t);
+    return HermiteDerivative(waypoints_[i].position, tangents_[i] * spans_[i],
+                             waypoints_[j].position, tangents_[j] * spans_[i], t);
 }
 
 float SmoothPath::RollAt(float pathUnits) const {
@@ -164,8 +175,8 @@ float SmoothPath::RollAt(float pathUnits) const {
     if (SegmentCount() == 0) return waypoints_.front().roll;
     auto [i, t] = Locate(pathUnits);
     int j = WrapIndex(i + 1);
-    return HermiteValue(waypoints_[i].roll, rollTangents_[i], waypoints_[j].roll, rollTangents_[j],
-                        t);
+    return HermiteValue(waypoints_[i].roll, rollTangents_[i] * spans_[i], waypoints_[j].roll,
+                        rollTangents_[j] * spans_[i], t);
 }
 
 Quaternion SmoothPath::EvaluateOrientation(float pos, PositionUnits units) const {
@@ -218,17 +229,25 @@ void SmoothPath::Rebuild() {
     int n = static_cast<int>(waypoints_.size());
     tangents_.assign(n, Vector3::zero());
     rollTangents_.assign(n, 0.0f);
+    spans_.assign(n, 0.0f);
     distances_.clear();
     int segments = SegmentCount();
     if (segments == 0) return;
-    // Catmull-Rom: the derivative at a waypoint is half the chord between its neighbours;
-    // an open path's ends use the chord to their single neighbour.
+    // Centripetal Catmull-Rom: each segment's parameter span is the square root of its chord,
+    // which keeps the curve from looping or running backwards between unevenly spaced
+    // waypoints. With even spacing it is the uniform spline.
+    for (int i = 0; i < segments; ++i)
+        spans_[i] = std::sqrt(
+            Vector3::Distance(waypoints_[i].position, waypoints_[WrapIndex(i + 1)].position));
     for (int i = 0; i < n; ++i) {
+        bool hasPrevious = looped_ || i > 0, hasNext = looped_ || i < n - 1;
         int prev = WrapIndex(i - 1), next = WrapIndex(i + 1);
-        float span = static_cast<float>(next - prev);
-        if (looped_) span = 2.0f;
-        tangents_[i] = (waypoints_[next].position - waypoints_[prev].position) / span;
-        rollTangents_[i] = (waypoints_[next].roll - waypoints_[prev].roll) / span;
+        float before = hasPrevious ? spans_[prev] : 0.0f;
+        float after = hasNext ? spans_[i] : 0.0f;
+        tangents_[i] = SpanTangent(waypoints_[prev].position, waypoints_[i].position,
+                                   waypoints_[next].position, before, after);
+        rollTangents_[i] = SpanTangent(waypoints_[prev].roll, waypoints_[i].roll,
+                                       waypoints_[next].roll, before, after);
     }
     distances_.reserve(static_cast<size_t>(segments * resolution_ + 1));
     distances_.push_back(0.0f);
@@ -236,9 +255,7 @@ void SmoothPath::Rebuild() {
     for (int k = 1; k <= segments * resolution_; ++k) {
         int i = std::min((k - 1) / resolution_, segments - 1);
         float t = static_cast<float>(k - i * resolution_) / static_cast<float>(resolution_);
-        int j = WrapIndex(i + 1);
-        Vector3 p = HermiteValue(waypoints_[i].position, tangents_[i], waypoints_[j].position,
-                                 tangents_[j], t);
+        Vector3 p = EvaluatePosition(static_cast<float>(i) + t);
         distances_.push_back(distances_.back() + Vector3::Distance(previous, p));
         previous = p;
     }

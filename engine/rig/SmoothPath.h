@@ -23,10 +23,11 @@ struct PathWaypoint {
     float roll = 0;  // degrees about the path's direction of travel
 };
 
-// A smooth curve through a list of waypoints: a Catmull-Rom spline that passes through every
-// waypoint, open or looped. Values are in the path's own space; an owning component maps them
-// into the world. A distance table sampled `resolution` times per segment maps path units to
-// arc length and back; it is rebuilt by every setter, so the const queries read fixed data.
+// A smooth curve through a list of waypoints: a centripetal Catmull-Rom spline that passes
+// through every waypoint, open or looped, and never doubles back between them. Values are in the
+// path's own space; an owning component maps them into the world. A distance table sampled
+// `resolution` times per segment maps path units to arc length and back; it is rebuilt by every
+// setter, so the const queries read fixed data.
 //
 // Positions are standardised before use: clamped to the ends of an open path (exactly to its
 // maximum, so a cart at the end reads the path's length), wrapped on a looped one.
@@ -86,9 +87,11 @@ private:
     std::vector<PathWaypoint> waypoints_;
     bool looped_ = false;
     int resolution_ = DefaultResolution;
-    // Per waypoint: the spline's derivative there, for position and for roll.
+    // Per waypoint: the spline's derivative there by the centripetal parameter, for position
+    // and for roll; per segment: its parameter span (Hermite tangents are their products).
     std::vector<Vector3> tangents_;
     std::vector<float> rollTangents_;
+    std::vector<float> spans_;
     // Arc length at path units k / resolution_, k = 0 .. segments * resolution_.
     std::vector<float> distances_;
 };

@@ -15,12 +15,15 @@
 namespace engine {
 namespace {
 
-// Tolerances relative to the mesh's size: vertices this near the plane lie on it, and
-// points this near each other are one point (seam copies of a vertex, cut points on an
-// outline). Welding stays well below the plane tolerance, so that distinct cut points
-// around a vertex just off the plane are not merged.
+// Tolerances relative to the mesh's extent, plus a few float steps at its distance from the
+// origin (where rounding, not the shape, sets the precision): vertices this near the plane
+// lie on it, and points this near each other are one point (seam copies of a vertex, cut
+// points on an outline). Welding stays well below the plane tolerance, so that distinct cut
+// points around a vertex just off the plane are not merged.
 constexpr float kRelativePlaneTolerance = 1e-5f;
 constexpr float kRelativeWeldTolerance = 1e-6f;
+constexpr float kPlaneFloatSteps = 16;
+constexpr float kWeldFloatSteps = 2;
 
 constexpr int kPositive = 0;
 constexpr int kNegative = 1;
@@ -98,6 +101,7 @@ private:
         Vector3 position;
         double u, v;
         BoneWeight weight;
+        Color color;
         int nextInCell;
         int capVertex[2];
     };
@@ -115,11 +119,11 @@ private:
     bool OnPlane(int ref) const { return ref < 0 || signs[ref] == 0; }
     int Resolve(int half, int ref);
     int AppendVertex(int half, Vector3 position, Vector3 normal, Vector2 uv,
-                     const BoneWeight& weight);
+                     const BoneWeight& weight, Color color);
     int CutPointOn(int a, int b);
     int Canonical(int vertex);
     int WeldOf(int ref);
-    int Weld(Vector3 position, const BoneWeight& weight);
+    int Weld(Vector3 position, const BoneWeight& weight, Color color);
     std::int64_t CellOf(double coordinate) const;
     void PrepareCapPoints();
     void Cap(int half, std::vector<CutFace>& faces);
@@ -135,7 +139,7 @@ private:
     Vector3 axisU, axisV;  // Cross(axisU, axisV) == normal
     float planeTolerance = 0;
     double weldTolerance = 0;
-    bool hasNormals = false, hasUv = false, hasWeights = false;
+    bool hasNormals = false, hasUv = false, hasWeights = false, hasColors = false;
     int sideCount[2] = {};  // vertices off the plane on each side
 
     std::vector<float> distances;
@@ -221,11 +225,13 @@ bool MeshCutter::Work::Classify(const Mesh& mesh, const MeshCutOptions& options)
     const int count = mesh.vertexCount();
     if (count == 0 || mesh.indexCount() == 0) return false;
     const Bounds box = mesh.ComputeBounds();
-    // Extent plus distance from the origin: float error grows with both.
-    float size = box.size().Magnitude() + std::max(box.min().Magnitude(), box.max().Magnitude());
-    planeTolerance = size * kRelativePlaneTolerance;
-    weldTolerance =
-        options.weldTolerance > 0 ? options.weldTolerance : double{size} * kRelativeWeldTolerance;
+    const float extent = box.size().Magnitude();
+    const float magnitude = std::max(box.min().Magnitude(), box.max().Magnitude());
+    const float step = magnitude * std::numeric_limits<float>::epsilon();
+    planeTolerance = extent * kRelativePlaneTolerance + step * kPlaneFloatSteps;
+    weldTolerance = options.weldTolerance > 0
+                        ? options.weldTolerance
+                        : double{extent} * kRelativeWeldTolerance + double{step} * kWeldFloatSteps;
     if (!(weldTolerance > 0) || !std::isfinite(weldTolerance) || !std::isfinite(planeTolerance)) {
         return false;
     }
@@ -273,6 +279,7 @@ void MeshCutter::Work::Begin(const Mesh& mesh, MeshCutResult& result) {
     hasNormals = !mesh.normals.empty();
     hasUv = !mesh.uv.empty();
     hasWeights = !mesh.boneWeights.empty();
+    hasColors = !mesh.colors.empty();
     halves[kPositive] = &result.positive;
     halves[kNegative] = &result.negative;
     // A plane crosses about the square root of a closed mesh's triangles.
@@ -294,6 +301,7 @@ void MeshCutter::Work::Begin(const Mesh& mesh, MeshCutResult& result) {
         if (hasNormals) half.normals.reserve(vertices);
         if (hasUv) half.uv.reserve(vertices);
         if (hasWeights) half.boneWeights.reserve(vertices);
+        if (hasColors) half.colors.reserve(vertices);
     }
     vertexWeld.assign(mesh.vertices.size(), -1);
     cutPoints.clear();
@@ -364,18 +372,20 @@ int MeshCutter::Work::Resolve(int half, int ref) {
         const Mesh& m = *source;
         index = AppendVertex(half, m.vertices[ref], hasNormals ? m.normals[ref] : Vector3{},
                              hasUv ? m.uv[ref] : Vector2{},
-                             hasWeights ? m.boneWeights[ref] : BoneWeight{});
+                             hasWeights ? m.boneWeights[ref] : BoneWeight{},
+                             hasColors ? m.colors[ref] : Color{});
     }
     return index;
 }
 
 int MeshCutter::Work::AppendVertex(int half, Vector3 position, Vector3 n, Vector2 uv,
-                                   const BoneWeight& weight) {
+                                   const BoneWeight& weight, Color color) {
     Mesh& m = *halves[half];
     m.vertices.push_back(position);
     if (hasNormals) m.normals.push_back(n);
     if (hasUv) m.uv.push_back(uv);
     if (hasWeights) m.boneWeights.push_back(weight);
+    if (hasColors) m.colors.push_back(color);
     return static_cast<int>(m.vertices.size()) - 1;
 }
 
@@ -397,10 +407,11 @@ int MeshCutter::Work::CutPointOn(int a, int b) {
     const Vector2 uv = hasUv ? m.uv[a] + (m.uv[b] - m.uv[a]) * s : Vector2{};
     const BoneWeight weight =
         hasWeights ? BlendWeights(m.boneWeights[a], m.boneWeights[b], s) : BoneWeight{};
+    const Color color = hasColors ? Color::Lerp(m.colors[a], m.colors[b], s) : Color{};
     CutPoint point;
-    point.index[kPositive] = AppendVertex(kPositive, position, n, uv, weight);
-    point.index[kNegative] = AppendVertex(kNegative, position, n, uv, weight);
-    point.weld = Weld(position, weight);
+    point.index[kPositive] = AppendVertex(kPositive, position, n, uv, weight, color);
+    point.index[kNegative] = AppendVertex(kNegative, position, n, uv, weight, color);
+    point.weld = Weld(position, weight, color);
     const int id = static_cast<int>(cutPoints.size());
     cutPoints.push_back(point);
     edgeCuts.Set(key, id);
@@ -442,7 +453,8 @@ int MeshCutter::Work::WeldOf(int ref) {
     int& weld = vertexWeld[ref];
     if (weld < 0) {
         weld = Weld(source->vertices[Canonical(ref)],
-                    hasWeights ? source->boneWeights[ref] : BoneWeight{});
+                    hasWeights ? source->boneWeights[ref] : BoneWeight{},
+                    hasColors ? source->colors[ref] : Color{});
     }
     return weld;
 }
@@ -453,7 +465,7 @@ std::int64_t MeshCutter::Work::CellOf(double coordinate) const {
         std::clamp(std::floor(coordinate / weldTolerance), -kLimit, kLimit));
 }
 
-int MeshCutter::Work::Weld(Vector3 position, const BoneWeight& weight) {
+int MeshCutter::Work::Weld(Vector3 position, const BoneWeight& weight, Color color) {
     const double u = Dot(position, axisU), v = Dot(position, axisV);
     const std::int64_t cu = CellOf(u), cv = CellOf(v);
     const double limit = weldTolerance * weldTolerance;
@@ -471,7 +483,7 @@ int MeshCutter::Work::Weld(Vector3 position, const BoneWeight& weight) {
     }
     const int id = static_cast<int>(welds.size());
     const std::uint64_t own = cellKey(cu, cv);
-    welds.push_back({position, u, v, weight, weldCells.Find(own), {-1, -1}});
+    welds.push_back({position, u, v, weight, color, weldCells.Find(own), {-1, -1}});
     weldCells.Set(own, id);
     return id;
 }
@@ -535,7 +547,7 @@ int MeshCutter::Work::CapVertex(int half, int weld) {
     if (index < 0) {
         Vector2 uv{static_cast<float>((w.u - uvOrigin.x) * uvScale),
                    static_cast<float>((w.v - uvOrigin.y) * uvScale)};
-        index = AppendVertex(half, w.position, CapNormal(half), uv, w.weight);
+        index = AppendVertex(half, w.position, CapNormal(half), uv, w.weight, w.color);
     }
     return index;
 }

@@ -34,15 +34,16 @@ struct MeshCutResult {
 
 struct MeshCutOptions {
     // Cut points nearer each other than this are one point of a cap outline. 0 picks
-    // 1e-6 of the mesh's size.
+    // 1e-6 of the mesh's extent plus two float steps at its distance from the origin.
     float weldTolerance = 0;
 };
 
 // Cuts triangle meshes by planes. A triangle crossing the plane is split and the new
-// vertices blend the attributes of the edge they lie on (bone weights keep their four
-// heaviest bones, renormalised). Each closed outline the plane leaves on a half is capped
-// with faces of its own (normal out of the half, planar uvs); outlines inside outlines
-// are holes. The cutter keeps its working buffers between cuts; use one cutter per thread.
+// vertices blend the attributes of the edge they lie on: normals, uvs, colours and bone
+// weights (which keep their four heaviest bones, renormalised). Each closed outline the plane
+// leaves on a half is capped with faces of its own (normal out of the half, planar uvs, the
+// colours of the outline's points); outlines inside outlines are holes. The cutter keeps its
+// working buffers between cuts; use one cutter per thread.
 class MeshCutter {
 public:
     MeshCutter();

@@ -3,6 +3,7 @@
 #include <typeindex>
 
 #include "engine/core/Engine.h"
+#include "engine/physics/CharacterJoint.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshFilter.h"
@@ -50,8 +51,23 @@ void CopyBody(const Rigidbody& from, Rigidbody& to) {
     to.SetUseGravity(from.useGravity());
     to.SetIsKinematic(from.isKinematic());
     to.SetConstraints(from.constraints());
+    to.SetMaxDepenetrationVelocity(from.maxDepenetrationVelocity());
     to.SetVelocity(from.velocity());
     to.SetAngularVelocity(from.angularVelocity());
+}
+
+void CopyJoint(const CharacterJoint& from, CharacterJoint& to, Rigidbody* connected) {
+    to.SetConnectedBody(connected);
+    to.SetAnchor(from.anchor());
+    to.SetAxis(from.axis());
+    to.SetSwingAxis(from.swingAxis());
+    // Widest first, so that each limit is accepted whatever the copy's were.
+    to.SetLowTwistLimit(-180);
+    to.SetHighTwistLimit(from.highTwistLimit());
+    to.SetLowTwistLimit(from.lowTwistLimit());
+    to.SetSwing1Limit(from.swing1Limit());
+    to.SetSwing2Limit(from.swing2Limit());
+    to.SetEnableCollision(from.enableCollision());
 }
 
 }  // namespace
@@ -145,6 +161,11 @@ void ObjectCopy::CopyComponentState(const Component& original, Component& copy) 
         static_cast<MeshFilter&>(copy).SetSharedMesh(filter->sharedMesh());
     if (auto* body = dynamic_cast<const Rigidbody*>(&original))
         CopyBody(*body, static_cast<Rigidbody&>(copy));
+    if (auto* joint = dynamic_cast<const CharacterJoint*>(&original)) {
+        Rigidbody* connected = joint->connectedBody();
+        Rigidbody* mapped = connected ? Find(*connected) : nullptr;
+        CopyJoint(*joint, static_cast<CharacterJoint&>(copy), mapped ? mapped : connected);
+    }
     if (auto* collider = dynamic_cast<const Collider*>(&original))
         static_cast<Collider&>(copy).SetIsTrigger(collider->isTrigger());
     if (auto* sliceable = dynamic_cast<const Sliceable*>(&original)) {

@@ -14,17 +14,6 @@
 namespace engine::detail {
 namespace {
 
-// The plane of the points p with Dot(n, M p) + d == 0 (unnormalised).
-Plane ToLocal(const Plane& world, const Matrix4x4& localToWorld) {
-    const auto& m = localToWorld.m;
-    const Vector3 n = world.normal;
-    Plane local;
-    for (int c = 0; c < 3; ++c)
-        local.normal[c] = m[c][0] * n.x + m[c][1] * n.y + m[c][2] * n.z;
-    local.distance = m[3][0] * n.x + m[3][1] * n.y + m[3][2] * n.z + world.distance;
-    return local;
-}
-
 bool TakeSkinned(const SkinnedMeshRenderer& renderer, SlicePartInput& part) {
     const std::shared_ptr<Mesh> source = renderer.sharedMesh();
     if (!source) return false;
@@ -57,6 +46,16 @@ bool TakeFiltered(const Renderer& renderer, SlicePartInput& part) {
 
 }  // namespace
 
+Plane ToLocalPlane(const Plane& world, const Matrix4x4& localToWorld) {
+    const auto& m = localToWorld.m;
+    const Vector3 n = world.normal;
+    Plane local;
+    for (int c = 0; c < 3; ++c)
+        local.normal[c] = m[c][0] * n.x + m[c][1] * n.y + m[c][2] * n.z;
+    local.distance = m[3][0] * n.x + m[3][1] * n.y + m[3][2] * n.z + world.distance;
+    return local;
+}
+
 std::optional<SlicePartInput> TakePart(const Renderer& renderer, const Plane& worldPlane) {
     SlicePartInput part;
     const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(&renderer);
@@ -67,7 +66,7 @@ std::optional<SlicePartInput> TakePart(const Renderer& renderer, const Plane& wo
                           renderer.name() + "': " + fault + ".");
         return std::nullopt;
     }
-    part.plane = ToLocal(worldPlane, renderer.transform().localToWorldMatrix());
+    part.plane = ToLocalPlane(worldPlane, renderer.transform().localToWorldMatrix());
     return part;
 }
 

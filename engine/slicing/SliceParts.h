@@ -8,6 +8,9 @@
 
 namespace engine::detail {
 
+// `world` in the space that `localToWorld` maps into the world (the normal not normalised).
+Plane ToLocalPlane(const Plane& world, const Matrix4x4& localToWorld);
+
 // What `renderer` (a MeshRenderer with its MeshFilter, or a SkinnedMeshRenderer) draws now,
 // with `worldPlane` in its mesh's space; none when it draws no mesh or the mesh is
 // inconsistent (warned).

@@ -17,7 +17,10 @@ namespace engine {
 // a record of the caller's that comes back with the result untouched.
 //
 // A listed collider lying wholly on one side of the plane (by its world box) is kept only on
-// that side's half; one across the plane stays on both. Colliders not listed stay on both.
+// that side's half. One across the plane becomes, on each half, a mesh collider fitted to its
+// part on that side (convex unless it was a non-convex mesh), a convex margin short of the
+// plane, so that the halves rest on their own shapes and do not start inside each other.
+// Colliders not listed stay on both as they are.
 struct CutData {
     Ref<GameObject> object;
     Plane plane;

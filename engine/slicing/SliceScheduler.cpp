@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/slicing/HalfColliders.h"
 #include "engine/slicing/ObjectCopy.h"
 #include "engine/slicing/PendingSlice.h"
 #include "engine/slicing/SliceJob.h"
@@ -26,23 +27,6 @@ bool BeingDestroyed(const GameObject& object) {
 int WorkerThreadCount() {
     const int cores = static_cast<int>(std::thread::hardware_concurrency());
     return std::clamp(cores - 1, 1, 2);
-}
-
-// A listed collider wholly on one side of the plane leaves the other side's half.
-void ShareColliders(const CutData& data, detail::ObjectCopy& negative,
-                    detail::ObjectCopy& positive) {
-    const Vector3 n = data.plane.normal;
-    for (const Ref<Collider>& ref : data.colliders) {
-        const Collider* collider = ref.Get();
-        if (!collider || !collider->isActiveAndEnabled()) continue;
-        const Bounds box = collider->bounds();
-        const float centre = data.plane.GetDistanceToPoint(box.center);
-        const float reach = std::fabs(n.x) * box.extents.x + std::fabs(n.y) * box.extents.y +
-                            std::fabs(n.z) * box.extents.z;
-        detail::ObjectCopy* without =
-            centre - reach > 0 ? &negative : (centre + reach < 0 ? &positive : nullptr);
-        if (Collider* copy = without ? without->Find(*collider) : nullptr) Destroy(copy);
-    }
 }
 
 }  // namespace
@@ -195,7 +179,7 @@ void SliceScheduler::BuildHalves(Request& request, SliceResult& result) {
             sliced.positiveFaces = std::move(out.cut.positiveFaces);
             result.meshes.push_back(std::move(sliced));
         }
-        ShareColliders(request.data, negative, positive);
+        detail::ShareColliders(request.data, negative, positive, cutter_);
         negative.Activate();
         positive.Activate();
         result.negative = negative.root();

@@ -23,10 +23,11 @@ namespace engine {
 //
 // A half is a copy of the object made from the object's own template, with the state of the
 // engine's components (transforms, active and enabled flags, renderers, mesh filters, rigid
-// bodies, trigger flags) and of every SliceCopyable component taken from the object when the
-// cut finishes. An object without a template is copied as its hierarchy of objects with their
-// renderers and mesh filters only. Each cut renderer of a half draws that half's mesh, whose
-// last sub-mesh, the caps, uses `capMaterial` (the renderer's first material when unset).
+// bodies, joints (held to the half's own bodies), trigger flags) and of every SliceCopyable
+// component taken from the object when the cut finishes. An object without a template is copied as
+// its hierarchy of objects with their renderers and mesh filters only. Each cut renderer of a half
+// draws that half's mesh, whose last sub-mesh, the caps, uses `capMaterial` (the renderer's first
+// material when unset).
 class Sliceable : public Behaviour {
 public:
     bool computeOnWorkerThread = false;

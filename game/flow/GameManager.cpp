@@ -7,6 +7,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/input/Touch.h"
 #include "engine/render/Screen.h"
 #include "framework/singletons/MainThreadDispatcher.h"
@@ -230,10 +231,19 @@ engine::Routine GameManager::CR_WaitUntil(std::function<bool()> conditionFunctio
 
 // ---------------------------------------------------------------- ads
 
+// The queue runs what is queued before or during its drain in the same frame; a step queued
+// in this frame waits for the next frame, so the continuation never runs in the frame of the
+// request.
 void GameManager::QueueOnMainThread(std::function<void()> action) {
     if (auto* dispatcher = Brightforge::Utils::MainThreadDispatcher::Instance()) {
-        dispatcher->QueueAction([action = std::move(action)] {
-            if (action) action();
+        const int queuedIn = engine::Time::frameCount();
+        engine::Ref<GameManager> self(this);
+        dispatcher->QueueAction([self, queuedIn, action = std::move(action)] {
+            if (!action) return;
+            if (engine::Time::frameCount() == queuedIn && self && self->isActiveAndEnabled())
+                self->StartRoutine(self->CR_WaitUntil([] { return true; }, action));
+            else
+                action();
         });
         return;
     }

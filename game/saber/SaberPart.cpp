@@ -116,11 +116,6 @@ float SaberPart::Length() const {
 
 namespace {
 
-std::shared_ptr<const engine::MeshData> ColliderMesh(const engine::Mesh& mesh) {
-    return std::make_shared<const engine::MeshData>(
-        engine::MeshData{mesh.vertices, mesh.triangles()});
-}
-
 engine::Transform& CouplerOrNew(engine::Ref<engine::Transform>& coupler, const char* name,
                                 engine::Transform& part) {
     if (!coupler) coupler = &engine::GameObject::Create(name, &part).transform();
@@ -139,7 +134,7 @@ void SaberPart::UpdateComponents() {
             auto& collider = shown.AddComponent<engine::MeshCollider>();
             if (auto* filter = shown.GetComponent<engine::MeshFilter>();
                 filter && filter->sharedMesh())
-                collider.SetSharedMesh(ColliderMesh(*filter->sharedMesh()));
+                collider.SetSharedMesh(filter->sharedMesh());
             collider.SetConvex(true);
             cachedMeshCollider = &collider;
         }

@@ -6,15 +6,16 @@
 
 #include "services/ServicesTestScene.h"
 
-// Counts every allocation of the program; the replaced pair keeps new and delete matched
-// (GCC cannot see that through the replacement).
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
 namespace {
 
 std::atomic<long> allocations{0};
 
 }  // namespace
+
+// Counts every allocation of the program; the replaced pair keeps new and delete matched
+// (GCC cannot see that through the replacement). The sanitizer build keeps its own.
+#if !defined(__SANITIZE_ADDRESS__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
 void* operator new(std::size_t size) {
     ++allocations;
@@ -27,6 +28,7 @@ void operator delete(void* p) noexcept {
 void operator delete(void* p, std::size_t) noexcept {
     std::free(p);
 }
+#endif
 
 using namespace servicestest;
 using engine::testing::World;
@@ -46,6 +48,9 @@ long AllocationsOfSteadyFrames(int frames) {
 // With the ads loaded and every service started, the services add no heap allocation to a
 // frame (the scene they stand on is measured without them).
 TEST(ServicesSteadyFrame, AllocatesNothing) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer build counts allocations its own way";
+#endif
     const long withServices = AllocationsOfSteadyFrames<ServicesScene>(240);
     const long without = AllocationsOfSteadyFrames<ProgressionScene>(240);
     EXPECT_EQ(withServices, without);

@@ -222,3 +222,32 @@ TEST(NavAgentMotor, TurnsTowardItsHeadingAtTheAngularSpeed) {
         agent.Step(Dt);
     EXPECT_TRUE(agent.rotation() == Quaternion::identity());
 }
+
+TEST(NavAgentMotor, FollowsTheSurfaceHeightOverAHill) {
+    // A smooth mound of height 2 in a 20 x 20 height field: the straight path over it has
+    // corners only at its ends.
+    auto height = [](float x, float z) { return 2.0f * std::exp(-(x * x + z * z) / 8.0f); };
+    Soup soup;
+    const int cells = 40;
+    for (int i = 0; i < cells; ++i) {
+        for (int j = 0; j < cells; ++j) {
+            float x0 = -10 + 20.0f * i / cells, x1 = -10 + 20.0f * (i + 1) / cells;
+            float z0 = -10 + 20.0f * j / cells, z1 = -10 + 20.0f * (j + 1) / cells;
+            soup.Quad({x0, height(x0, z0), z0}, {x0, height(x0, z1), z1}, {x1, height(x1, z1), z1},
+                      {x1, height(x1, z0), z0});
+        }
+    }
+    NavMesh mesh;
+    ASSERT_TRUE(soup.BuildInto(mesh));
+    NavAgentMotor agent;
+    agent.SetNavMesh(&mesh);
+    ASSERT_TRUE(agent.Warp({-7, 0, 0.3f}));
+    ASSERT_TRUE(agent.SetDestination({7, 0, 0.3f}));
+    float highest = 0;
+    StepUntilStill(agent, 600, [&](Vector3, Vector3 p) {
+        EXPECT_NEAR(p.y, height(p.x, p.z), 0.25f) << "at x " << p.x;
+        highest = std::max(highest, p.y);
+    });
+    EXPECT_GT(highest, 1.7f);
+    EXPECT_NEAR(agent.position().x, 7, 0.1f);
+}

@@ -242,3 +242,21 @@ TEST(Bodies, TransformScaleAppliesToShapes) {
     world.Seconds(3.0f);
     EXPECT_NEAR(crate.transform().position().y, 2.0f, 0.02f);
 }
+
+TEST(Bodies, CentreOfMassIsTheMiddleOfAnOffCentreHull) {
+    World world;
+    Ground();
+    // A unit hull whose middle lies 1.5 to the side of its object's origin.
+    auto mesh = std::make_shared<Mesh>(*CubeMesh());
+    for (Vector3& v : mesh->vertices)
+        v.x += 1.5f;
+    GameObject& block = MakeObject("Block", {0, 1.03f, 0});
+    auto& hull = block.AddComponent<MeshCollider>();
+    hull.SetSharedMesh(mesh);
+    hull.SetConvex(true);
+    AddBody(block);
+    world.Seconds(3.0f);
+    // Landed flat where it fell: a centre of mass at the origin would have tipped it over.
+    EXPECT_LT(Vector3::Angle(block.transform().rotation() * Vector3::up(), Vector3::up()), 1.0f);
+    ExpectNear(hull.bounds().center, {1.5f, 1.0f, 0}, 0.05f);
+}

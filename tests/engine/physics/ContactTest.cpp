@@ -355,3 +355,79 @@ TEST(Contacts, IgnoredLayerPairsNeitherCollideNorReport) {
     world.Seconds(1.5f);
     EXPECT_NEAR(ghost.transform().position().y, 1.0f, 0.05f);
 }
+
+TEST(Contacts, TriggersTouchOnlyWhileTheShapesOverlap) {
+    // Each shape kind, about a unit across, as the moving trigger and as the target.
+    struct Shape {
+        const char* name;
+        std::function<Collider&(GameObject&)> add;
+    };
+    const Shape shapes[] = {
+        {"sphere", [](GameObject& go) -> Collider& { return AddSphere(go, 0.5f); }},
+        {"box", [](GameObject& go) -> Collider& { return AddBox(go); }},
+        {"capsule",
+         [](GameObject& go) -> Collider& {
+             auto& capsule = go.AddComponent<CapsuleCollider>();
+             capsule.SetRadius(0.5f);
+             capsule.SetHeight(2);
+             return capsule;
+         }},
+        {"convex mesh",
+         [](GameObject& go) -> Collider& {
+             auto& mesh = go.AddComponent<MeshCollider>();
+             mesh.SetSharedMesh(CubeMesh());
+             mesh.SetConvex(true);
+             return mesh;
+         }},
+    };
+    // A closed mesh of triangles can only be the target (Bullet has no mesh-mesh test).
+    std::vector<Shape> targets(std::begin(shapes), std::end(shapes));
+    targets.push_back({"triangle mesh", [](GameObject& go) -> Collider& {
+                           auto& mesh = go.AddComponent<MeshCollider>();
+                           mesh.SetSharedMesh(CubeMesh());
+                           return mesh;
+                       }});
+    for (const Shape& blade : shapes) {
+        for (const Shape& target : targets) {
+            SCOPED_TRACE(std::string(blade.name) + " trigger past a " + target.name);
+            ContactLog log;
+            World world;
+            GameObject& t = MakeObject("Target", {0, 0, 0});
+            target.add(t);
+            AddProbe(t, log);
+            GameObject& b = MakeObject("Blade", {-3, 0, 0});
+            blade.add(b).SetIsTrigger(true);
+            AddBody(b, true);
+            // Each move is seen by the next step.
+            auto moveTo = [&](float x) {
+                b.transform().SetPosition({x, 0, 0});
+                world.Step(kFixedStep);
+            };
+            moveTo(0.3f);   // across the target's side (a mesh of triangles is hollow)
+            moveTo(1.03f);  // stopped just past: the boxes around the shapes still overlap
+            EXPECT_EQ(log.Changes(),
+                      (Entries{"Target.TriggerEnter(Blade)", "Target.TriggerExit(Blade)"}));
+            moveTo(0.2f);  // swiped back through the target: a second touch
+            moveTo(-1.03f);
+            EXPECT_EQ(log.Changes(),
+                      (Entries{"Target.TriggerEnter(Blade)", "Target.TriggerExit(Blade)",
+                               "Target.TriggerEnter(Blade)", "Target.TriggerExit(Blade)"}));
+        }
+    }
+}
+
+TEST(Contacts, BodyAsleepInsideATriggerStaysInside) {
+    ContactLog log;
+    World world;
+    AddBox(MakeObject("Ground", {0, -0.5f, 0}), {20, 1, 20});
+    GameObject& zone = MakeObject("Zone", {0, 1, 0});
+    AddBox(zone, {4, 2, 4}, true);
+    AddProbe(zone, log);
+    GameObject& crate = MakeObject("Crate", {0, 0.5f, 0});
+    AddBox(crate);
+    Rigidbody& body = AddBody(crate);
+    world.Seconds(4.0f);
+    EXPECT_TRUE(body.IsSleeping());
+    EXPECT_EQ(log.Changes(), (Entries{"Zone.TriggerEnter(Crate)"}));
+    EXPECT_EQ(log.entries.back(), "Zone.TriggerStay(Crate)");
+}

@@ -12,13 +12,13 @@ namespace {
 
 const float kNan = std::nanf("");
 
-std::shared_ptr<MeshData> Quad() {
-    auto mesh = std::make_shared<MeshData>();
+std::shared_ptr<Mesh> Quad() {
+    auto mesh = std::make_shared<Mesh>();
     *mesh = *FloorMesh();
     return mesh;
 }
 
-MeshCollider& AddMesh(GameObject& go, std::shared_ptr<const MeshData> mesh) {
+MeshCollider& AddMesh(GameObject& go, std::shared_ptr<const Mesh> mesh) {
     auto& collider = go.AddComponent<MeshCollider>();
     collider.SetSharedMesh(std::move(mesh));
     return collider;
@@ -57,24 +57,24 @@ TEST(Degenerate, InvalidShapesAreLoggedOnceAndLeftOutOfPhysics) {
         {"no triangles",
          [](GameObject& go) {
              auto mesh = Quad();
-             mesh->triangles.clear();
+             mesh->subMeshes[0].clear();
              AddMesh(go, mesh);
          },
          "MeshCollider on 'Thing': the mesh has no triangles"},
         {"bad index",
          [](GameObject& go) {
              auto mesh = Quad();
-             mesh->triangles[4] = 9;
+             mesh->subMeshes[0][4] = 9;
              AddMesh(go, mesh);
          },
          "MeshCollider on 'Thing': triangle index 9 is outside the mesh's 4 vertices"},
         {"partial triangle",
          [](GameObject& go) {
              auto mesh = Quad();
-             mesh->triangles.pop_back();
+             mesh->subMeshes[0].pop_back();
              AddMesh(go, mesh);
          },
-         "the mesh's triangle list has 5 indices, not a multiple of 3"},
+         "the triangle list of sub-mesh 0 has 5 indices, not a multiple of 3"},
         {"nan vertex",
          [](GameObject& go) {
              auto mesh = Quad();

@@ -103,20 +103,40 @@ inline engine::Rigidbody& AddBody(engine::GameObject& go, bool kinematic = false
 }
 
 // A unit cube as a mesh: 8 corners, 12 outward-facing triangles.
-inline std::shared_ptr<const engine::MeshData> CubeMesh(float half = 0.5f) {
-    auto mesh = std::make_shared<engine::MeshData>();
+inline std::shared_ptr<const engine::Mesh> CubeMesh(float half = 0.5f) {
+    auto mesh = std::make_shared<engine::Mesh>();
     for (int i = 0; i < 8; ++i)
         mesh->vertices.push_back(
             {(i & 1) ? half : -half, (i & 2) ? half : -half, (i & 4) ? half : -half});
-    mesh->triangles = {0, 2, 3, 0, 3, 1, 4, 5, 7, 4, 7, 6, 0, 1, 5, 0, 5, 4,
-                       2, 6, 7, 2, 7, 3, 0, 4, 6, 0, 6, 2, 1, 3, 7, 1, 7, 5};
+    mesh->SetTriangles({0, 2, 3, 0, 3, 1, 4, 5, 7, 4, 7, 6, 0, 1, 5, 0, 5, 4,
+                        2, 6, 7, 2, 7, 3, 0, 4, 6, 0, 6, 2, 1, 3, 7, 1, 7, 5},
+                       0);
     return mesh;
 }
 
 // A square floor of side 2 at y = 0 whose front faces look up.
-inline std::shared_ptr<const engine::MeshData> FloorMesh() {
-    auto mesh = std::make_shared<engine::MeshData>();
+inline std::shared_ptr<const engine::Mesh> FloorMesh() {
+    auto mesh = std::make_shared<engine::Mesh>();
     mesh->vertices = {{-1, 0, -1}, {-1, 0, 1}, {1, 0, 1}, {1, 0, -1}};
-    mesh->triangles = {0, 1, 2, 0, 2, 3};
+    mesh->SetTriangles({0, 1, 2, 0, 2, 3}, 0);
+    return mesh;
+}
+
+// A flat floor at y = 0 made of `cells` x `cells` squares of side 1 (two triangles each),
+// centred on the origin, front faces up: its inner edges run along whole and half units.
+inline std::shared_ptr<const engine::Mesh> GridFloorMesh(int cells = 8) {
+    auto mesh = std::make_shared<engine::Mesh>();
+    float start = -cells / 2.0f;
+    for (int i = 0; i <= cells; ++i)
+        for (int j = 0; j <= cells; ++j)
+            mesh->vertices.push_back({start + i, 0, start + j});
+    std::vector<int> triangles;
+    for (int i = 0; i < cells; ++i) {
+        for (int j = 0; j < cells; ++j) {
+            int a = i * (cells + 1) + j, b = a + 1, c = a + cells + 2, d = a + cells + 1;
+            triangles.insert(triangles.end(), {a, b, c, a, c, d});
+        }
+    }
+    mesh->SetTriangles(std::move(triangles), 0);
     return mesh;
 }

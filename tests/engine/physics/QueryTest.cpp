@@ -321,3 +321,70 @@ TEST(Queries, BoundsAndClosestPointFollowTheShapeScaleAndPose) {
     ExpectNear(box.bounds().size(), Vector3::zero());
     ExpectNear(box.ClosestPoint({9, 9, 9}), {9, 9, 9});
 }
+
+TEST(Queries, RaysAgreeWithTheExactShapes) {
+    struct Case {
+        const char* name;
+        Vector3 origin, direction;
+        bool hits;
+        float distance;
+        Vector3 normal;
+    };
+    const float r2 = std::sqrt(0.5f);
+    const Case cases[] = {
+        // Sphere of radius 0.75 (0.5 scaled by 1.5) at (10, 2, 3).
+        {"sphere, straight on", {5, 2, 3}, {1, 0, 0}, true, 4.25f, {-1, 0, 0}},
+        {"sphere, off centre", {10.6f, 9, 3}, {0, -1, 0}, true, 7 - 0.45f, {0.8f, 0.6f, 0}},
+        {"sphere, 5 mm inside its rim",
+         {5, 2.745f, 3},
+         {1, 0, 0},
+         true,
+         5 - std::sqrt(0.75f * 0.75f - 0.745f * 0.745f),
+         {-std::sqrt(1 - 0.9933f * 0.9933f), 0.9933f, 0}},
+        {"sphere, 5 mm outside its rim", {5, 2.755f, 3}, {1, 0, 0}, false, 0, {}},
+        // Box 2 x 1 x 1 at (0, 0, 20): near its edges and corners.
+        {"box, 2 mm from a corner", {-5, 0.498f, 20.498f}, {1, 0, 0}, true, 4, {-1, 0, 0}},
+        {"box, 2 mm outside an edge", {-5, 0.502f, 20}, {1, 0, 0}, false, 0, {}},
+        {"box, from above near its end", {0.999f, 3, 20.3f}, {0, -1, 0}, true, 2.5f, {0, 1, 0}},
+        // Unit cube turned 45 degrees about Y at (0, 0, 40): its vertical edge faces -X.
+        {"turned box, 2 mm beside its edge",
+         {-5, 0.3f, 40.002f},
+         {1, 0, 0},
+         true,
+         5 - r2 + 0.002f,
+         {-r2, 0, r2}},
+        // Capsule of radius 0.5 and height 2 along Y at (0, 0, 60).
+        {"capsule side", {-5, 0.2f, 60}, {1, 0, 0}, true, 4.5f, {-1, 0, 0}},
+        {"capsule cap", {-5, 0.9f, 60}, {1, 0, 0}, true, 4.7f, {-0.6f, 0.8f, 0}},
+        {"capsule from above",
+         {0.1f, 5, 60},
+         {0, -1, 0},
+         true,
+         5 - 0.5f - std::sqrt(0.24f),
+         {0.2f, std::sqrt(0.96f), 0}},
+        {"capsule, 5 mm above its top", {-5, 1.005f, 60}, {1, 0, 0}, false, 0, {}},
+        {"capsule along its axis", {0, -7, 60}, {0, 1, 0}, true, 6, {0, -1, 0}},
+    };
+    World world;
+    GameObject& ball = MakeObject("Ball", {10, 2, 3});
+    ball.transform().SetLocalScale(Vector3::one() * 1.5f);
+    AddSphere(ball);
+    AddBox(MakeObject("Box", {0, 0, 20}), {2, 1, 1});
+    GameObject& turned = MakeObject("Turned", {0, 0, 40});
+    turned.transform().SetRotation(Quaternion::Euler(0, 45, 0));
+    AddBox(turned);
+    auto& capsule = MakeObject("Capsule", {0, 0, 60}).AddComponent<CapsuleCollider>();
+    capsule.SetRadius(0.5f);
+    capsule.SetHeight(2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RaycastHit hit;
+        ASSERT_EQ(Physics::Raycast(c.origin, c.direction, hit, 50), c.hits);
+        if (!c.hits) continue;
+        EXPECT_NEAR(hit.distance, c.distance, 1e-3f);
+        ExpectNear(hit.point, c.origin + c.direction * c.distance, 1e-3f);
+        ExpectNear(hit.normal, c.normal, 2e-3f);
+        EXPECT_EQ(Physics::RaycastAll(c.origin, c.direction, 50).size(), 1u);
+        EXPECT_FALSE(Physics::Raycast(c.origin, c.direction, c.distance - 2e-3f));
+    }
+}

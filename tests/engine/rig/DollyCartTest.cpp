@@ -135,7 +135,9 @@ TEST(DollyCart, WrapsOnALoopedPathAndClampsAtTheStartWhenRunningBack) {
         wrapped = wrapped || forward.position < before;
         EXPECT_GE(forward.position, 0.0f);
         EXPECT_LT(forward.position, length);
-        EXPECT_NEAR(forward.position, std::fmod(travelled, length), 1e-3f) << "frame " << frame;
+        // Compared around the loop: exactly at the seam either end of it is right.
+        double gap = std::fabs(forward.position - std::fmod(travelled, length));
+        EXPECT_NEAR(std::min(gap, length - gap), 0.0, 1e-3) << "frame " << frame;
         ExpectOnPath(forward, looped);
     }
     EXPECT_TRUE(wrapped);

@@ -126,11 +126,21 @@ TEST(SmoothPath, TangentIsTheDerivativeInPathUnits) {
         std::vector<float> positions = {0.13f, 0.5f, 1.0f, 1.77f, 2.0f, 2.5f};
         if (path.looped()) positions.insert(positions.end(), {0.0f, path.MaxPos() - 0.01f});
         for (float p : positions) {
+            // Segments of unequal length run at unequal speeds: at a waypoint the tangent is
+            // that of the segment starting there.
+            bool waypoint = p == std::floor(p);
             Vector3 numeric =
-                (path.EvaluatePosition(p + h) - path.EvaluatePosition(p - h)) / (2.0f * h);
+                waypoint
+                    ? (path.EvaluatePosition(p + h) - path.EvaluatePosition(p)) / h
+                    : (path.EvaluatePosition(p + h) - path.EvaluatePosition(p - h)) / (2.0f * h);
             Vector3 tangent = path.EvaluateTangent(p);
-            ExpectNear(tangent, numeric, 0.02f + 2e-3f * numeric.Magnitude(),
+            ExpectNear(tangent, numeric, (waypoint ? 0.05f : 0.02f) + 2e-3f * numeric.Magnitude(),
                        name + " at " + std::to_string(p));
+            if (p > 0.0f)
+                EXPECT_GT(
+                    Vector3::Dot(tangent.Normalized(), path.EvaluateTangent(p - h).Normalized()),
+                    0.99f)
+                    << name << ": the direction is smooth at " << p;
             // The unit kind chooses where, never what the derivative is taken against.
             float d = path.FromPathUnits(p, PositionUnits::Distance);
             ExpectNear(path.EvaluateTangent(d, PositionUnits::Distance), tangent, 1e-2f, name);
@@ -265,4 +275,27 @@ TEST(SmoothPath, FindClosestPointSearchesAcrossTheLoopSeam) {
     EXPECT_LT(found, 4.0f);
     EXPECT_NEAR(Vector3::Distance(square.EvaluatePosition(found), nearLastSegment),
                 BruteForceDistance(square, nearLastSegment), 1e-3f);
+}
+
+TEST(SmoothPath, UnevenWaypointsNeverRunBackwards) {
+    const SmoothPath path(Points({{0, 0, 0}, {50, 0, 0}, {51, 0, 0}, {101, 0, 0}}));
+    EXPECT_NEAR(path.PathLength(), 101.0f, 1e-3f);
+    for (int i = 0; i < 4; ++i)
+        ExpectNear(path.EvaluatePosition(static_cast<float>(i)), path.waypoints()[i].position,
+                   1e-4f, "waypoint " + std::to_string(i));
+    float previous = 0;
+    for (int k = 1; k <= 3000; ++k) {
+        Vector3 p = path.EvaluatePosition(k / 1000.0f);
+        EXPECT_GE(p.x, previous) << "at " << k / 1000.0f;
+        EXPECT_NEAR(p.y, 0, 1e-5f);
+        previous = p.x;
+    }
+    EXPECT_NEAR(path.EvaluatePosition(50.5f, PositionUnits::Distance).x, 50.5f, 1e-2f);
+    // A bend between uneven waypoints stays between them too.
+    const SmoothPath bend(Points({{0, 0, 0}, {40, 0, 0}, {41, 0, 1}, {41, 0, 40}}));
+    for (int k = 0; k <= 1000; ++k) {
+        Vector3 p = bend.EvaluatePosition(1.0f + k / 1000.0f);
+        EXPECT_GE(p.x, 40.0f - 1e-3f);
+        EXPECT_LE(p.x, 41.0f + 1e-3f);
+    }
 }

@@ -116,6 +116,12 @@ TEST(MeshCutter, ClosedMeshesGiveClosedHalvesThatKeepTheVolume) {
         {"tube through two inner corners", SquareTube,
          Plane({1, -1, -1}, Vector3{0, -0.25f, 0.25f}), 2},
         {"star prism: a concave opening", StarPrism, Plane({0, 1, 0.1f}, Vector3{}), 1},
+        // Far from the origin the tolerance follows float precision there, not the distance.
+        {"box far from the origin, a thin slice",
+         [] {
+             return Box({1000, 0, 0});
+         },
+         Plane({1, 0, 0}, Vector3{1000.496f, 0, 0}), 1, 0.004},
     };
     for (const CutCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -232,8 +238,10 @@ TEST(MeshCutter, NewVerticesBlendTheirEdgesAttributes) {
     // Attributes linear in the position survive interpolation exactly; the sphere's
     // normals stay radial.
     Mesh sphere = UvSphere(1, 16, 10);
+    auto colorAt = [](Vector3 p) { return Color{(p.x + 1) / 2, (p.y + 1) / 2, (p.z + 1) / 2, 1}; };
     for (int i = 0; i < sphere.vertexCount(); ++i) {
         Vector3 p = sphere.vertices[i];
+        sphere.colors.push_back(colorAt(p));
         sphere.uv[i] = {p.x + 2 * p.y, p.z};
         float up = (p.y + 1) / 2;
         sphere.boneWeights.push_back({{0, 1, 0, 0}, {1 - up, up, 0, 0}});
@@ -245,6 +253,13 @@ TEST(MeshCutter, NewVerticesBlendTheirEdgesAttributes) {
             Vector3 p = half->vertices[i];
             const BoneWeight& w = half->boneWeights[i];
             EXPECT_NEAR(w.Sum(), 1, 1e-5);
+            // Colours blend along cut edges; cap vertices take their outline point's.
+            ASSERT_EQ(half->colors.size(), half->vertices.size());
+            Color c = half->colors[i], expected = colorAt(p);
+            EXPECT_NEAR(c.r, expected.r, 1e-4);
+            EXPECT_NEAR(c.g, expected.g, 1e-4);
+            EXPECT_NEAR(c.b, expected.b, 1e-4);
+            EXPECT_EQ(c.a, 1);
             EXPECT_NEAR(w.weight[0] * (w.boneIndex[0] == 1) + w.weight[1] * (w.boneIndex[1] == 1),
                         (p.y + 1) / 2, 1e-4);
             if (IsCapVertex(*half, i)) continue;

@@ -11,7 +11,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/physics/CharacterJoint.h"
 #include "engine/physics/Colliders.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/slicing/PendingSlice.h"
 #include "engine/slicing/SliceFixture.h"
@@ -370,7 +372,15 @@ TEST(Sliceable, HalvesTakeTheComponentStateAndTheCollidersOfTheirSide) {
         EXPECT_FALSE(part(half, "Hidden").activeSelf());
         EXPECT_EQ(part(half, "Middle").GetComponent<MeshRenderer>()->shadowCastingMode,
                   ShadowCastingMode::Off);
-        EXPECT_NE(part(half, "Middle").GetComponent<BoxCollider>(), nullptr);
+        // The middle box lies across the plane: each half's collider is its own part of it.
+        EXPECT_EQ(part(half, "Middle").GetComponent<BoxCollider>(), nullptr);
+        auto* fitted = part(half, "Middle").GetComponent<MeshCollider>();
+        ASSERT_NE(fitted, nullptr);
+        EXPECT_TRUE(fitted->convex());
+        const float side = half == result.negative ? -1.0f : 1.0f;
+        for (Vector3 v : fitted->sharedMesh()->vertices)
+            EXPECT_GE(side * (part(half, "Middle").transform().TransformPoint(v).x - 0.1f),
+                      MeshCollider::convexMargin - 1e-4f);
         EXPECT_NE(part(half, keeps).GetComponent<BoxCollider>(), nullptr);
         EXPECT_EQ(part(half, loses).GetComponent<BoxCollider>(), nullptr);
         EXPECT_TRUE(part(half, keeps).GetComponent<MeshRenderer>()->enabled());
@@ -463,5 +473,37 @@ TEST(Sliceable, PreparationAndFinishingCanBeOverridden) {
             EXPECT_EQ(log, (std::vector<std::string>{"prepare", "finished record", "callback",
                                                      "notified"}));
         }
+    }
+}
+
+TEST(Sliceable, HalvesJointsHoldToTheirOwnBodies) {
+    World world;
+    auto box = std::make_shared<Mesh>(Box());
+    Templates::Register("SlicingTestRagdoll", [box](GameObject& root) {
+        root.AddComponent<MeshFilter>().SetSharedMesh(box);
+        root.AddComponent<MeshRenderer>().SetSharedMaterial(NamedMaterial("Body"));
+        Rigidbody& body = root.AddComponent<Rigidbody>();
+        body.SetIsKinematic(true);
+        root.AddComponent<MeshSliceable>();
+        GameObject& limb = GameObject::Create("Limb", &root.transform());
+        limb.transform().SetLocalPosition({0, 1, 0});
+        limb.AddComponent<Rigidbody>().SetIsKinematic(true);
+        limb.AddComponent<CharacterJoint>().SetConnectedBody(&body);
+    });
+    GameObject& ragdoll = *Instantiate("SlicingTestRagdoll");
+    auto& joint = *ragdoll.transform().Find("Limb")->GetComponent<CharacterJoint>();
+    joint.SetSwing1Limit(15);
+    joint.SetLowTwistLimit(-100);
+    SliceResult result;
+    ragdoll.GetComponent<MeshSliceable>()->Slice(Plane({1, 0, 0}, Vector3{0.1f, 0, 0}),
+                                                 [&](const SliceResult& r) { result = r; });
+    world.Step();
+    ASSERT_TRUE(result.wasCut);
+    for (const Ref<GameObject>& half : {result.negative, result.positive}) {
+        auto* copy = half->transform().Find("Limb")->GetComponent<CharacterJoint>();
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->connectedBody(), half->GetComponent<Rigidbody>());
+        EXPECT_EQ(copy->swing1Limit(), 15);
+        EXPECT_EQ(copy->lowTwistLimit(), -100);
     }
 }

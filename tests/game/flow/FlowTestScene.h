@@ -28,6 +28,7 @@
 #include "game/progression/ProgressionTestScene.h"
 #include "services/ads/AdMediator.h"
 #include "services/ads/AdsManager.h"
+#include "services/analytics/AnalyticsManager.h"
 
 namespace flowtest {
 
@@ -120,6 +121,7 @@ public:
     bool answerInsideCall = true;
     int interstitialsShown = 0;
     int adUnitInits = 0;
+    std::vector<bool> consents;
     std::vector<std::function<void()>> pending;
 
     void SetInitialized(bool on) { isInitialized = on; }
@@ -143,7 +145,7 @@ public:
     void Load() override {}
     void SetBannerAd(bool) override {}
     void ShowMediationDebugger() override {}
-    void SetUserConsent(bool) override {}
+    void SetUserConsent(bool hasConsent) override { consents.push_back(hasConsent); }
 
 protected:
     void LoadRemoteConfig() override {}
@@ -283,6 +285,8 @@ public:
         mediator = &ads.AddComponent<FakeMediator>();
         adsManager = &ads.AddComponent<Orvo::Ads::AdsManager>();
         adsManager->adMediator = mediator;
+        analytics = &engine::GameObject::Create("Analytics")
+                         .AddComponent<Orvo::CustomAnalytics::AnalyticsManager>();
     }
 
     // Starts the game and runs until the level-select screen is open.
@@ -307,6 +311,7 @@ public:
     LevelLoadingManager* levels = nullptr;
     FakeMediator* mediator = nullptr;
     Orvo::Ads::AdsManager* adsManager = nullptr;
+    Orvo::CustomAnalytics::AnalyticsManager* analytics = nullptr;
     TracingUIManager* ui = nullptr;
     TracingPlainScreen* levelSelect = nullptr;
     TracingPlainScreen* armoury = nullptr;

@@ -2,6 +2,7 @@
 
 #include "FlowTestScene.h"
 #include "engine/core/Scene.h"
+#include "engine/sdk/EngineAnalytics.h"
 #include "game/content/PlanetLibraryExtensions.h"
 
 using namespace flowtest;
@@ -249,4 +250,42 @@ TEST(GameManagerFlow, QuittingABonusLevelClearsTheOrder) {
     s.gameManager->OnSliceGameQuit(true);
     world.Seconds(1);
     EXPECT_EQ(s.trace, (Trace{"clear request", "FastFadeOut", kFallback, "LevelSelectScreen"}));
+}
+
+// The level events name the level played; a retry or a quit names the level at the progress.
+TEST(GameManagerFlow, LevelReportsNameThePlayedLevelOrTheLevelAtTheProgress) {
+    World world;
+    FlowScene s(world);
+    s.Start();
+    s.analytics->Initialise();
+    auto& events = engine::sdk::EngineAnalytics::Get().Events();
+    auto levelOf = [&](const char* event) {
+        const auto* last = events.Last(event);
+        const auto* name = last ? engine::sdk::FindParam(last->params, "level_name") : nullptr;
+        return name ? std::get<std::string>(*name) : std::string("none");
+    };
+    s.userData->SetLevelProgress(2);
+    s.gameManager->LoadLevel(Planets::GetPlanetLevelData(*s.content->PlanetLibrary(), 0));
+    world.Seconds(1);
+    SliceGameController::OnGameInitialised.Raise(false);
+    EXPECT_EQ(levelOf("LevelStart"), "one_1");
+    EXPECT_EQ(s.userData->TotalLevelAttempts(), 1);
+    LevelData run;
+    SliceGameController::OnLevelEnd.Raise(run, false, false);
+    SliceGameController::OnLevelRetry.Raise();  // failed twice: at the end and on the retry
+    EXPECT_EQ(events.Count("LevelFailed"), 2);
+    EXPECT_EQ(levelOf("LevelFailed"), "one_3");
+    SliceGameController::OnLevelQuit.Raise(true);
+    EXPECT_EQ(levelOf("LevelQuit"), "one_3");
+    run.totalDestroyedPercent = 1;
+    SliceGameController::OnLevelEnd.Raise(run, true, false);
+    EXPECT_EQ(levelOf("LevelComplete"), "one_1");
+    EXPECT_EQ(s.userData->LevelProgress(), 2);  // an earlier level does not advance it
+    // A bonus level counts no attempt and reports neither its start nor its end.
+    SliceGameController::OnGameInitialised.Raise(true);
+    SliceGameController::OnLevelEnd.Raise(run, true, true);
+    EXPECT_EQ(events.Count("LevelStart"), 1);
+    EXPECT_EQ(events.Count("LevelComplete"), 1);
+    EXPECT_EQ(s.userData->TotalLevelAttempts(), 1);
+    world.Step();
 }

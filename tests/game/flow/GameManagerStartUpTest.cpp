@@ -122,3 +122,23 @@ TEST(GameManagerStartUp, AnOfflineDeviceRaisesNothingUntilItConnects) {
     world.Seconds(1);
     EXPECT_EQ(raised, 0);
 }
+
+TEST(GameManagerStartUp, AFaultInTheDeveloperOptionsCannotStopTheStartUp) {
+    struct FaultyOptions : Orvo::DeveloperTools::DebugController {
+        void InitialiseDebugOptions() override { throw std::runtime_error("no developer panel"); }
+    };
+    World world;
+    Application::SetInternetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
+    FlowScene s(world);
+    RaiseCounter initialised(GameManager::OnGameInitialised);
+    int raised = 0;
+    engine::Subscription watch =
+        GameManager::OnNetworkPresenceChanged.Subscribe([&](bool) { ++raised; });
+    s.Build();
+    world.Build([&] { s.gameManager->gameObject().AddComponent<FaultyOptions>(); });
+    s.mediator->SetInitialized(true);
+    world.Frames(5);
+    EXPECT_TRUE(world.ExpectLog(LogType::Exception, "no developer panel"));
+    EXPECT_EQ(raised, 1);
+    EXPECT_EQ(initialised.count, 1);
+}
