@@ -24,6 +24,16 @@ public:
     bool IsRewardedAdLoaded() const override { return true; }
 };
 
+// Gives the ads manager a ready mediator, then opens the armoury.
+ReadyMediator& OpenWithReadyAds(Boot& boot, bool answerInsideCall) {
+    auto& mediator = engine::GameObject::Create("Ready").AddComponent<ReadyMediator>();
+    mediator.SetInitialized(true);
+    mediator.answerInsideCall = answerInsideCall;
+    Orvo::Ads::AdsManager::Instance()->adMediator = &mediator;
+    boot.OpenArmoury();
+    return mediator;
+}
+
 }  // namespace
 
 TEST(ArmouryScreen, ANewPlayerIsLedToBuild) {
@@ -166,11 +176,7 @@ TEST(SaberInventory, DeletingTheEquippedSaberLeavesItsSlotEmptyAndNothingEquippe
 TEST(SaberInventory, TheSlotUnlockHoldsThePageUntilTheAdAnswers) {
     World world;
     Boot boot(world);
-    auto& mediator = engine::GameObject::Create("Ready").AddComponent<ReadyMediator>();
-    mediator.SetInitialized(true);
-    mediator.answerInsideCall = false;
-    Orvo::Ads::AdsManager::Instance()->adMediator = &mediator;
-    boot.OpenArmoury();
+    ReadyMediator& mediator = OpenWithReadyAds(boot, false);
     Orvo::UI::RVInventoryButton& unlock = *Slot(boot, 2).rvButton;
     ASSERT_TRUE(unlock.gameObject().activeSelf());
     ASSERT_TRUE(unlock.button->interactable());
@@ -198,11 +204,7 @@ TEST(SaberInventory, TheSlotUnlockHoldsThePageUntilTheAdAnswers) {
 TEST(SaberInventory, ARewardEarnedAfterTheButtonWentStillAddsTheSlot) {
     World world;
     Boot boot(world);
-    auto& mediator = engine::GameObject::Create("Ready").AddComponent<ReadyMediator>();
-    mediator.SetInitialized(true);
-    mediator.answerInsideCall = false;
-    Orvo::Ads::AdsManager::Instance()->adMediator = &mediator;
-    boot.OpenArmoury();
+    ReadyMediator& mediator = OpenWithReadyAds(boot, false);
     Orvo::UI::RVInventoryButton& unlock = *Slot(boot, 2).rvButton;
     engine::CanvasGroup& page = *unlock.canvasGroup;
     world.Click(*unlock.button);
@@ -216,10 +218,7 @@ TEST(SaberInventory, ARewardEarnedAfterTheButtonWentStillAddsTheSlot) {
 TEST(SaberInventory, OfflineTheUnlockButtonWaitsInItsLoadingLook) {
     World world;
     Boot boot(world);
-    auto& mediator = engine::GameObject::Create("Ready").AddComponent<ReadyMediator>();
-    mediator.SetInitialized(true);
-    Orvo::Ads::AdsManager::Instance()->adMediator = &mediator;
-    boot.OpenArmoury();
+    OpenWithReadyAds(boot, true);
     Orvo::UI::RVInventoryButton& unlock = *Slot(boot, 2).rvButton;
     engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
     world.Frames(2);
