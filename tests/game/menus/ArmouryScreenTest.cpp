@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "MenusBoot.h"
+#include "assets/scenes/MenuWidgets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "game/content/ContentManager.h"
@@ -250,4 +251,44 @@ TEST(ArmouryPreviewWidget, OpensTheArmouryAtATabAndRejectsABadIndex) {
     EXPECT_GT(ExpectAll(world, engine::LogType::Log, "Buttonindex is greater"), 0);
     controller->OpenArmouryAtTabIndex(1);  // the ability tab cannot be selected
     EXPECT_EQ(boot.armoury->equipmentTabController->ActiveTab(), boot.armoury->saberTab.Get());
+}
+
+TEST(ArmouryPreviewWidget, ShowsOnTheLevelFailedScreenAndOpensTheArmouryFromIt) {
+    World world;
+    Boot boot(world);
+    UIScreen<>* failed = nullptr;
+    world.Build([&] {
+        engine::GameObject& go =
+            Scenes::Widgets::ViewObject("LevelFailedScreen", boot.ui->transform());
+        failed = &go.AddComponent<UIScreen<>>();
+        go.SetActive(false);
+    });
+    boot.ui->levelFailedScreen = failed;
+    auto& controller =
+        *boot.ui->gameObject().GetComponent<Orvo::Game::Saber::ArmouryPreviewWidgetController>();
+    controller.SetEnabled(false);
+    controller.SetEnabled(true);  // enabled after start-up: attaches at once
+    Orvo::UI::ArmouryPreviewWidget& widget = *controller.armouryPreviewWidget;
+
+    failed->Load(true);
+    Boot::Settled(boot, [&] { return Boot::Top() == failed; });
+    EXPECT_EQ(widget.transform().parent(), &failed->transform());
+    EXPECT_TRUE(widget.gameObject().activeInHierarchy());
+
+    world.Click(*widget.GetSaberButtonTransform()->gameObject().GetComponent<engine::Button>());
+    Boot::Settled(boot, [&] { return Boot::Top() == boot.armoury; });
+    EXPECT_EQ(widget.arrowImage->sprite, "Arrows_Down");
+    EXPECT_EQ(boot.armoury->equipmentTabController->ActiveTab(), boot.armoury->saberTab.Get());
+}
+
+TEST(ArmouryScreen, TheFirstBattleAfterTheSliceStepRecordsTheSlotsStep) {
+    World world;
+    Boot boot(world);
+    boot.record->AddTutorialProgress(Orvo::Data::TutorialProgress::SliceGameplay);
+    auto saber = boot.StoreSaber();
+    boot.record->SetEquippedSaberIndex(boot.SlotOf(saber));
+    boot.OpenArmoury();
+    world.Click(*boot.armoury->battleButton);
+    EXPECT_TRUE(boot.record->HasTutorialProgress(Orvo::Data::TutorialProgress::InventorySlots));
+    EXPECT_FALSE(boot.armoury->canvasGroup->interactable());
 }
