@@ -1,5 +1,7 @@
 #include "assets/scenes/Scenes.h"
 
+#include "assets/scenes/ArmouryScreen.h"
+#include "assets/scenes/LevelSelectScreen.h"
 #include "assets/scenes/MenuCanvas.h"
 #include "assets/templates/SaberTemplates.h"
 
@@ -136,6 +138,8 @@ void RegisterAll() {
     RegisterLevelScenes();
     RegisterWorkshopScene();
     SaberTemplates::RegisterAll();
+    RegisterLevelSelectTemplates();
+    RegisterMenuSaberTemplate();
 }
 
 }  // namespace Scenes
