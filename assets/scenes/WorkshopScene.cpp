@@ -1,6 +1,7 @@
 #include <array>
 #include <string>
 
+#include "assets/scenes/MenuWidgets.h"
 #include "assets/scenes/Scenes.h"
 #include "assets/templates/SaberTemplates.h"
 #include "engine/core/Engine.h"
@@ -11,6 +12,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshShapes.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -83,20 +85,27 @@ Workshop::CrystalCage& BuildCage(Workshop::Saber& saber, Workshop::PartPreviewer
     return cage;
 }
 
-// A canvas under the menus' with a clear overlay that darkens the workshop behind a screen.
-Orvo::UI::FullScreenFade& BuildWorkshopFader() {
+// A canvas under the menus' with a clear overlay that darkens the workshop behind a screen,
+// and the Next and battle buttons beside the stand.
+struct WorkshopCanvas {
+    Orvo::UI::FullScreenFade* fader = nullptr;
+    engine::Button* next = nullptr;
+    engine::Button* battle = nullptr;
+};
+
+WorkshopCanvas BuildWorkshopCanvas() {
     GameObject& canvas = GameObject::CreateWith<engine::RectTransform>("WorkshopCanvas");
     canvas.AddComponent<engine::Canvas>().sortingOrder = -1;
-    GameObject& fade =
-        GameObject::CreateWith<engine::RectTransform>("WorkshopFade", &canvas.transform());
-    auto& rect = static_cast<engine::RectTransform&>(fade.transform());
-    rect.SetAnchorMin({0, 0});
-    rect.SetAnchorMax({1, 1});
-    rect.SetSizeDelta({0, 0});
+    WorkshopCanvas built;
+    built.next = &Widgets::ImageButton("NextButton", canvas.transform(), {260, 140}, {330, -200});
+    built.battle =
+        &Widgets::ImageButton("BattleButton", canvas.transform(), {260, 140}, {330, -200});
+    GameObject& fade = Widgets::FullScreenChild("WorkshopFade", canvas.transform());
     auto& image = fade.AddComponent<engine::Image>();
     image.SetColor({0, 0, 0, 0});
     image.raycastTarget = false;
-    return fade.AddComponent<Orvo::UI::FullScreenFade>();
+    built.fader = &fade.AddComponent<Orvo::UI::FullScreenFade>();
+    return built;
 }
 
 // The workshop: a camera over the table, the saber on its stand, one tray per part type on
@@ -157,12 +166,12 @@ void BuildWorkshopScene() {
     }
 
     if (saber) controller.crystalCage = &BuildCage(*saber, previewer);
-    controller.nextButton = &GameObject::Create("NextButton");
-    controller.battleButton = &GameObject::Create("BattleButton");
-    for (GameObject* button : {controller.nextButton.Get(), controller.battleButton.Get()})
-        button->transform().SetPosition(kStandPosition + Vector3{0.6f, 0, 0});
-
-    controller.workshopFader = &BuildWorkshopFader();
+    WorkshopCanvas canvas = BuildWorkshopCanvas();
+    controller.workshopFader = canvas.fader;
+    canvas.next->onClick.Bind(controller, &Workshop::BuildGameController::OnNextPressed);
+    canvas.battle->onClick.Bind(controller, &Workshop::BuildGameController::OnDonePressed);
+    controller.nextButton = &canvas.next->gameObject();
+    controller.battleButton = &canvas.battle->gameObject();
 
     auto& input = GameObject::Create("BuildInputController")
                       .AddComponent<Orvo::Input::BuildInputController>();

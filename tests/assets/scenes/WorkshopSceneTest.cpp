@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/testing/World.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/cameras/CameraManager.h"
 #include "framework/ui/ScreenManager.h"
@@ -18,6 +19,7 @@
 #include "game/content/CustomerRequestLibrary.h"
 #include "game/flow/GameManager.h"
 #include "game/menus/FullScreenFade.h"
+#include "game/menus/ArmouryScreen.h"
 #include "game/menus/PopupWarning.h"
 #include "game/menus/UIManager.h"
 #include "game/progression/CustomerRequestManager.h"
@@ -130,7 +132,8 @@ TEST(WorkshopScene, AWholeBuildThroughThePointerPathSavesTheAttachedParts) {
     }
     EXPECT_EQ(run.controller->SaberRecord()->PartIDs(), attached);
     ASSERT_TRUE(run.controller->nextButton->activeSelf());
-    run.controller->OnNextPressed();
+    world.Click(*run.controller->nextButton->GetComponent<engine::Button>());
+    EXPECT_FALSE(run.controller->nextButton->activeSelf());  // hidden by the crystal ghost
     world.Seconds(1.5f);
     ASSERT_EQ(run.controller->crystalCage->CageState(), CrystalCage::State::OPENED);
     SaberPart* crystal = run.TrayPart(PartType::CRYSTAL);
@@ -139,12 +142,19 @@ TEST(WorkshopScene, AWholeBuildThroughThePointerPathSavesTheAttachedParts) {
     run.Drag(*crystal);
     EXPECT_EQ(run.Parts().GetPart(PartType::CRYSTAL, false), crystal);
     ASSERT_TRUE(run.controller->battleButton->activeSelf());
-    run.controller->OnDonePressed();
-    run.controller->OnDonePressed();  // ignored
+    world.Click(*run.controller->battleButton->GetComponent<engine::Button>());
     ASSERT_TRUE(world.FramesUntil([] { return IsOpen("PostBuildScreen"); }));
     auto* post = dynamic_cast<Orvo::UI::PostBuildScreen*>(OpenView());
-    post->OnSaveButtonPressed();
-    world.Seconds(3);
+    engine::GameObject* save = nullptr;
+    for (auto* button : post->defaultGUI->GetComponentsInChildren<engine::Button>())
+        if (button->gameObject().name == "SaveButton") save = &button->gameObject();
+    ASSERT_NE(save, nullptr);
+    world.Click(*save->GetComponent<engine::Button>());
+    ASSERT_TRUE(world.FramesUntil([] { return IsOpen("ArmouryScreen"); }, 1200));
+    world.Frames(30);
+    auto* armoury = dynamic_cast<Orvo::UI::ArmouryScreen*>(OpenView());
+    ASSERT_NE(armoury, nullptr);
+    EXPECT_TRUE(armoury->battleButton->IsInteractable());
     auto equipped = GameManager::Instance()->UserData()->EquippedSaber();
     ASSERT_TRUE(equipped);
     EXPECT_EQ(equipped->PartIDs(), attached);
