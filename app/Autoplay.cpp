@@ -35,6 +35,7 @@ Autoplay::Autoplay(const RunOptions& options)
                     [] { return std::string("LevelSelectScreen is open"); }});
     AddLevelSelectSteps();
     AddArmourySteps();
+    AddWorkshopSteps();
 }
 
 int Autoplay::Run(engine::Engine& engine, const std::function<bool()>& frame) {
@@ -59,7 +60,7 @@ int Autoplay::Run(engine::Engine& engine, const std::function<bool()>& frame) {
         if (status != 0) return status;
         if (step.act) step.act();
     }
-    Trace("the road ends at the build press: the workshop is not built yet");
+    Trace("the road ends back in the armoury with the new saber equipped");
     return 0;
 }
 

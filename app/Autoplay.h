@@ -10,6 +10,9 @@
 #include "engine/math/Vector.h"
 
 class UIView;
+namespace Orvo::Game::Saber {
+class SaberPart;
+}
 
 // The scripted player: it plays the game's road the way a person would, reading which screen
 // is open and acting only through the engine's input injection, never by calling game
@@ -42,6 +45,10 @@ private:
     void Trace(const std::string& line) const;
     void AddLevelSelectSteps();
     void AddArmourySteps();
+    void AddWorkshopSteps();
+    // Drags the tray part of each missing hilt type, in build order, onto the stand.
+    void DragHilt();
+    bool DragToStand(Orvo::Game::Saber::SaberPart& part);
     // A finger down at the point, a frame, up, a frame.
     void Tap(engine::Vector2 point);
     void Step1Frame();
