@@ -59,16 +59,6 @@ engine::Vector2 ButtonCentre(const engine::GameObject& button) {
     return rect ? engine::RectTransformUtility::ScreenCenter(*rect) : engine::Vector2{};
 }
 
-// A part of the type lying loose in its tray.
-SaberPart* TrayPart(PartType type) {
-    for (SaberPartSpawner* spawner : engine::FindObjectsOfType<SaberPartSpawner>())
-        if (spawner->Handles(type))
-            for (const auto& part : spawner->SpawnedParts())
-                if (part && !part->IsConnected() && part->gameObject().activeInHierarchy())
-                    return part.Get();
-    return nullptr;
-}
-
 int TrayCount() {
     int count = 0;
     for (SaberPartSpawner* spawner : engine::FindObjectsOfType<SaberPartSpawner>())
@@ -137,7 +127,7 @@ void Autoplay::AddWorkshopSteps() {
          },
          [] { return std::string("the cage is open around the default crystal's ghost"); },
          [this] {
-             SaberPart* crystal = TrayPart(PartType::CRYSTAL);
+             SaberPart* crystal = SaberPartSpawner::LoosePartOfType(PartType::CRYSTAL);
              if (!crystal) return;
              std::string id = crystal->Data()->Id();
              bool ghost = DragToStand(*crystal);
@@ -165,8 +155,6 @@ void Autoplay::AddWorkshopSteps() {
     road.push_back({"the armoury after the interstitial gate",
                     [] { return ScreenIsOpen("ArmouryScreen"); },
                     [this] {
-                        auto* ui = Orvo::UI::UIManager::Instance();
-                        auto* armoury = dynamic_cast<Orvo::UI::ArmouryScreen*>(ui->ArmouryScreen());
                         Orvo::Game::GameManager* game = Orvo::Game::GameManager::Instance();
                         auto equipped = game->UserData()->EquippedSaber();
                         std::string state =
@@ -189,7 +177,7 @@ void Autoplay::DragHilt() {
         SaberPartController* stand = Stand();
         if (!stand) return;
         PartType type = stand->NextRequiredType();
-        SaberPart* part = TrayPart(type);
+        SaberPart* part = SaberPartSpawner::LoosePartOfType(type);
         if (!part || type == PartType::CRYSTAL) return;
         std::string id = part->Data()->Id();
         bool ghost = DragToStand(*part);

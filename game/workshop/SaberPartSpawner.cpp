@@ -35,6 +35,15 @@ bool SaberPartSpawner::Handles(PartType type) const {
     return std::find(partTypes.begin(), partTypes.end(), type) != partTypes.end();
 }
 
+SaberPart* SaberPartSpawner::LoosePartOfType(PartType type) {
+    for (SaberPartSpawner* spawner : engine::FindObjectsOfType<SaberPartSpawner>())
+        for (const engine::Ref<SaberPart>& part : spawner->spawnedParts)
+            if (part && part->PartType() == type && !part->IsConnected() &&
+                part->gameObject().activeInHierarchy())
+                return part.Get();
+    return nullptr;
+}
+
 void SaberPartSpawner::Initialise() {
     ContentManager* content = ContentManager::Instance();
     Libraries::PartsLibrary* library = content ? content->PartsLibrary() : nullptr;

@@ -39,6 +39,9 @@ public:
     const std::vector<PartType>& PartTypes() const { return partTypes; }
     bool Handles(PartType type) const;
     const std::vector<engine::Ref<SaberPart>>& SpawnedParts() const { return spawnedParts; }
+    // The first spawned part of the type, among the scene's spawners, that is active and on
+    // no saber; null when there is none.
+    static SaberPart* LoosePartOfType(PartType type);
 
     std::vector<PartType> partTypes;
 

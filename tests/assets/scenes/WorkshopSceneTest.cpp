@@ -18,8 +18,8 @@
 #include "game/content/ContentTestSupport.h"
 #include "game/content/CustomerRequestLibrary.h"
 #include "game/flow/GameManager.h"
-#include "game/menus/FullScreenFade.h"
 #include "game/menus/ArmouryScreen.h"
+#include "game/menus/FullScreenFade.h"
 #include "game/menus/PopupWarning.h"
 #include "game/menus/UIManager.h"
 #include "game/progression/CustomerRequestManager.h"
@@ -73,15 +73,7 @@ struct WorkshopRun {
         return {p.x, p.y};
     }
     SaberPartController& Parts() const { return *controller->Saber()->PartController(); }
-    // The first part lying in the tray of `type`.
-    SaberPart* TrayPart(PartType type) const {
-        for (SaberPartSpawner* spawner : engine::FindObjectsOfType<SaberPartSpawner>())
-            if (spawner->Handles(type))
-                for (const auto& part : spawner->SpawnedParts())
-                    if (part && !part->IsConnected() && part->gameObject().activeInHierarchy())
-                        return part.Get();
-        return nullptr;
-    }
+    static SaberPart* TrayPart(PartType type) { return SaberPartSpawner::LoosePartOfType(type); }
     // A finger from the part to the stand, through the touch events.
     void Drag(SaberPart& part) {
         world.Drag(Screen(part.transform().position()), Screen(Scenes::kStandPosition), 12);
