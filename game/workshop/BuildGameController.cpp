@@ -10,7 +10,9 @@
 #include "engine/tween/Tweens.h"
 #include "framework/controllers/InputManager.h"
 #include "framework/utils/RuntimeUtils.h"
+#include "game/content/ContentManager.h"
 #include "game/content/PartType.h"
+#include "game/content/PartsLibrary.h"
 #include "game/flow/GameManager.h"
 #include "game/menus/TutorialHand.h"
 #include "game/menus/UIManager.h"
@@ -64,6 +66,23 @@ PartType BuildGameController::PartPlacementPhase() const {
 
 void BuildGameController::SetActive(const engine::Ref<engine::GameObject>& object, bool on) {
     if (object) object->SetActive(on);
+}
+
+void BuildGameController::Awake() {
+    auto missing = [this](const std::string& what) {
+        engine::Debug::LogError("BuildGameController '" + gameObject().name + "': " + what +
+                                "; set it in the workshop scene");
+    };
+    if (!saber) missing("no saber");
+    if (!crystalCage) missing("no crystal cage");
+    if (!nextButton || !battleButton) missing("no Next or battle button");
+    if (!workshopFader) missing("no workshop fader");
+    ContentManager* content = ContentManager::Instance();
+    if (Libraries::PartsLibrary* parts = content ? content->PartsLibrary() : nullptr)
+        for (PartType type : parts->Constants().BuildOrder())
+            if (!SpawnerFor(type))
+                missing("no part spawner for part type " +
+                        std::string(kPartTypeNames[static_cast<int>(type)]));
 }
 
 void BuildGameController::OnEnable() {

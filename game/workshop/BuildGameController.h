@@ -43,6 +43,9 @@ public:
     static inline engine::Event<> OnComplete;
     static inline engine::Event<> OnGoingToCrystalPlacementPhase;
 
+    // Logs an error for each reference the scene left out: the saber, the cage, the two
+    // buttons, the fader and a spawner for every part type of the build order.
+    void Awake() override;
     void OnEnable() override;
     void AssignCallbacks() override;
     void UnassignCallbacks() override;

@@ -4,10 +4,13 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "game/progression/PartUnlockManager.h"
 #include "game/saber/SaberTestScene.h"
+#include "game/workshop/BuildGameController.h"
 #include "game/workshop/CrystalCage.h"
 #include "game/workshop/PartPreviewer.h"
 #include "game/workshop/SaberPartSpawner.h"
+#include "game/workshop/WorkshopConveyor.h"
 
 namespace {
 
@@ -162,6 +165,80 @@ TEST(CrystalCage, CloseWhileClosedRunsNothing) {
     c.cage->Close([&] { ran = true; }, [&] { ran = true; });
     world.Seconds(2);
     EXPECT_FALSE(ran);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WorkshopConveyor, MovesOneTrayAtATimeWithinItsEnds) {
+    engine::testing::World world;
+    WorkshopConveyor* conveyor = nullptr;
+    std::vector<engine::Transform*> trays;
+    world.Build([&] {
+        engine::GameObject& go = engine::GameObject::Create("Conveyor");
+        conveyor = &go.AddComponent<WorkshopConveyor>();
+        conveyor->distance = {1, 0, 0};
+        conveyor->duration = 0.5f;
+        for (int i = 0; i < 3; ++i) {
+            engine::GameObject& tray = engine::GameObject::Create("Tray", &go.transform());
+            tray.AddComponent<WorkshopTray>();
+            trays.push_back(&tray.transform());
+        }
+    });
+    int starts = 0, completes = 0;
+    engine::Subscription s1 = WorkshopConveyor::OnStart.Subscribe([&] { ++starts; });
+    engine::Subscription s2 = WorkshopConveyor::OnComplete.Subscribe([&] { ++completes; });
+    conveyor->OnSwipeUp();  // already at the first tray
+    EXPECT_EQ(starts, 0);
+    conveyor->OnSwipeDown();
+    conveyor->OnSwipeDown();  // ignored: the move still plays
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(conveyor->Position(), 1);
+    world.Seconds(0.3f);
+    EXPECT_EQ(completes, 0);
+    world.Seconds(0.3f);
+    EXPECT_EQ(completes, 1);
+    EXPECT_NEAR(trays[2]->localPosition().x, 1, 1e-4);
+    conveyor->OnSwipeDown();
+    world.Seconds(0.6f);
+    conveyor->OnSwipeDown();  // past the last tray
+    world.Seconds(0.6f);
+    EXPECT_EQ(conveyor->Position(), 2);
+    EXPECT_EQ(starts, 2);
+    EXPECT_EQ(completes, 2);
+    EXPECT_NEAR(trays[0]->localPosition().x, 2, 1e-4);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BuildGameController, NamesWhatTheSceneLeftOutAndAnUnlockWithoutATray) {
+    engine::testing::World world;
+    SaberScene scene(world);
+    world.Build([&] {
+        auto& spawner = engine::GameObject::Create("GripTray").AddComponent<SaberPartSpawner>();
+        spawner.partTypes = {PartType::GRIP};
+        auto& controller =
+            engine::GameObject::Create("Workshop").AddComponent<BuildGameController>();
+        controller.partSpawners = {&spawner};
+    });
+    EXPECT_TRUE(world.ExpectLog(engine::LogType::Error, "no saber"));
+    EXPECT_TRUE(world.ExpectLog(engine::LogType::Error, "no part spawner for part type SWITCH"));
+    EXPECT_FALSE(world.ExpectLog(engine::LogType::Error, "no part spawner for part type GRIP"));
+    while (world.ExpectLog(engine::LogType::Error, "BuildGameController 'Workshop'")) {
+    }
+    Orvo::Game::PartUnlockManager::OnPartUnlocked.Raise(*scene.Library().FindPart("crystal_amber"));
+    EXPECT_TRUE(
+        world.ExpectLog(engine::LogType::Error,
+                        "Trying to spawn part of type CRYSTAL with no matching spawn tray"));
+    Orvo::Game::PartUnlockManager::OnPartUnlocked.Raise(*scene.Library().FindPart("grip_wrapped"));
+    world.Frames(1);
+    auto* spawner = engine::FindObjectOfType<SaberPartSpawner>();
+    ASSERT_EQ(spawner->SpawnedParts().size(), 2u);  // the owned grip, then the unlocked one
+    EXPECT_EQ(spawner->SpawnedParts()[1]->gameObject().name,
+              scene.Library().FindPart("grip_wrapped")->FormattedName(true));
 }
 
 }  // namespace
