@@ -127,9 +127,8 @@ void CrystalCage::Close(std::function<void()> onStart, std::function<void()> onC
         onCloseStart.Invoke();
         if (onStart) onStart();
     });
-    sequence.OnRewind([this, sequence, onComplete]() mutable {
-        sequence.Kill(false);
-        Implode();
+    sequence.OnRewind([this, onComplete] {
+        Implode();  // kills the contraction by its id
         if (onComplete) onComplete();
     });
     sequence.Complete(true);
