@@ -54,7 +54,7 @@ Vector2 GridLayoutGroup::PreferredSize() const {
 }
 
 void GridLayoutGroup::Arrange() {
-    auto children = Children();
+    const auto& children = Children();
     if (children.empty()) return;
     int columns = 0, rows = 0;
     CellCounts(columns, rows);

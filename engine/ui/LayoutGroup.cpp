@@ -18,13 +18,13 @@ RectTransform* LayoutGroup::rectTransform() const {
     return dynamic_cast<RectTransform*>(&transform());
 }
 
-std::vector<RectTransform*> LayoutGroup::Children() const {
-    std::vector<RectTransform*> out;
+const std::vector<RectTransform*>& LayoutGroup::Children() const {
+    children_.clear();
     for (Transform* child : transform().children())
         if (auto* rect = dynamic_cast<RectTransform*>(child);
             rect && child->gameObject().activeSelf())
-            out.push_back(rect);
-    return out;
+            children_.push_back(rect);
+    return children_;
 }
 
 Vector2 LayoutGroup::InnerSize() const {
@@ -44,9 +44,10 @@ void LayoutGroup::Relayout() {
     Arrange();
 }
 
-std::vector<Vector2> HorizontalOrVerticalLayoutGroup::ChildSizes(Vector2 inner) const {
-    auto children = Children();
-    std::vector<Vector2> sizes;
+const std::vector<Vector2>& HorizontalOrVerticalLayoutGroup::ChildSizes(Vector2 inner) const {
+    const auto& children = Children();
+    std::vector<Vector2>& sizes = sizes_;
+    sizes.clear();
     int count = static_cast<int>(children.size());
     bool control[2] = {childControlWidth, childControlHeight};
     float share = count > 0 ? (At(inner, axis_) - spacing * static_cast<float>(count - 1)) /
@@ -62,7 +63,7 @@ std::vector<Vector2> HorizontalOrVerticalLayoutGroup::ChildSizes(Vector2 inner) 
 }
 
 Vector2 HorizontalOrVerticalLayoutGroup::PreferredSize() const {
-    auto sizes = ChildSizes(InnerSize());
+    const auto& sizes = ChildSizes(InnerSize());
     float along = 0, across = 0;
     for (Vector2 s : sizes) {
         along += At(s, axis_);
@@ -76,10 +77,10 @@ Vector2 HorizontalOrVerticalLayoutGroup::PreferredSize() const {
 }
 
 void HorizontalOrVerticalLayoutGroup::Arrange() {
-    auto children = Children();
     Vector2 start = padding.topLeft();
     Vector2 inner = InnerSize();
-    auto sizes = ChildSizes(inner);
+    const auto& sizes = ChildSizes(inner);
+    const auto& children = Children();
     float total = 0;
     for (Vector2 s : sizes)
         total += At(s, axis_);

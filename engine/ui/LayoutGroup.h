@@ -50,12 +50,17 @@ public:
 
 protected:
     RectTransform* rectTransform() const;
-    std::vector<RectTransform*> Children() const;
+    // The laid-out children, refilled on each call into storage the group keeps, so a steady
+    // layout allocates nothing.
+    const std::vector<RectTransform*>& Children() const;
     // The rect's size minus the padding.
     Vector2 InnerSize() const;
     // Fractions of the free space before the block on x (0 left) and y (0 top).
     Vector2 AlignmentShare() const;
     virtual void Arrange() = 0;
+
+private:
+    mutable std::vector<RectTransform*> children_;
 };
 
 // Children one after another along an axis, `spacing` apart. With control on an axis the
@@ -75,8 +80,10 @@ protected:
     void Arrange() override;
 
 private:
-    std::vector<Vector2> ChildSizes(Vector2 inner) const;
+    // Refilled on each call, like Children().
+    const std::vector<Vector2>& ChildSizes(Vector2 inner) const;
     int axis_;  // 0 horizontal, 1 vertical
+    mutable std::vector<Vector2> sizes_;
 };
 
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {

@@ -17,7 +17,7 @@ Vector2 RadialLayoutGroup::PreferredSize() const {
 }
 
 void RadialLayoutGroup::Arrange() {
-    auto children = Children();
+    const auto& children = Children();
     int count = static_cast<int>(children.size());
     Vector2 centre{0.5f, 0.5f};
     for (int i = 0; i < count; ++i) {

@@ -69,13 +69,19 @@ void RectTransform::Capture(std::vector<Saved>& out) {
 
 template <typename Mutate>
 void RectTransform::Edit(Mutate&& mutate) {
-    std::vector<Saved> saved;
+    std::vector<Saved> nested;
+    const bool outermost = !editing_;
+    std::vector<Saved>& saved = outermost ? editScratch_ : nested;
+    editing_ = true;
+    saved.clear();
     Capture(saved);
     mutate(saved.front().anchored);
     for (Saved& s : saved)  // parents before children
         s.rect->PlaceAt(s.anchored);
-    for (Saved& s : saved)
-        if (!(s.rect->rect().size() == s.size)) s.rect->NotifyDimensionsChanged();
+    for (std::size_t i = 0; i < saved.size(); ++i)  // a listener may edit this rect again
+        if (!(saved[i].rect->rect().size() == saved[i].size))
+            saved[i].rect->NotifyDimensionsChanged();
+    if (outermost) editing_ = false;
 }
 
 void RectTransform::NotifyDimensionsChanged() {

@@ -80,6 +80,10 @@ private:
     Vector2 anchorMax_{0.5f, 0.5f};
     Vector2 pivot_{0.5f, 0.5f};
     Vector2 sizeDelta_{100, 100};
+    // The subtree captured by the outermost Edit of this rect, kept so that steady layouts
+    // allocate nothing; an Edit of this rect nested inside it captures into its own list.
+    std::vector<Saved> editScratch_;
+    bool editing_ = false;
 };
 
 // Point conversions for rects under screen-space canvases, whose world space is the screen's
