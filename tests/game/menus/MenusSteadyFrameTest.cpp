@@ -1,34 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "MenusBoot.h"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-// Counts every allocation of the program; the replaced pair keeps new and delete matched
-// (GCC cannot see that through the replacement). The sanitizer build keeps its own.
-#if !defined(__SANITIZE_ADDRESS__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#endif
+#include "support/HeapCounter.h"
 
 using namespace menustest;
 using engine::testing::World;
@@ -36,9 +9,9 @@ using engine::testing::World;
 namespace {
 
 long AllocationsOf(World& world, int frames) {
-    const long before = allocations.load();
+    const long before = heapcounter::allocations.load();
     world.Frames(frames);
-    return allocations.load() - before;
+    return heapcounter::allocations.load() - before;
 }
 
 }  // namespace
