@@ -50,17 +50,13 @@ public:
 
 protected:
     RectTransform* rectTransform() const;
-    // The laid-out children, refilled on each call into storage the group keeps, so a steady
-    // layout allocates nothing.
-    const std::vector<RectTransform*>& Children() const;
+    // The active rect children in sibling order.
+    void Children(std::vector<RectTransform*>& out) const;
     // The rect's size minus the padding.
     Vector2 InnerSize() const;
     // Fractions of the free space before the block on x (0 left) and y (0 top).
     Vector2 AlignmentShare() const;
     virtual void Arrange() = 0;
-
-private:
-    mutable std::vector<RectTransform*> children_;
 };
 
 // Children one after another along an axis, `spacing` apart. With control on an axis the
@@ -80,10 +76,9 @@ protected:
     void Arrange() override;
 
 private:
-    // Refilled on each call, like Children().
-    const std::vector<Vector2>& ChildSizes(Vector2 inner) const;
+    void ChildSizes(const std::vector<RectTransform*>& children, Vector2 inner,
+                    std::vector<Vector2>& sizes) const;
     int axis_;  // 0 horizontal, 1 vertical
-    mutable std::vector<Vector2> sizes_;
 };
 
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {

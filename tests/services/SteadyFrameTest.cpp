@@ -1,7 +1,34 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
 #include "services/ServicesTestScene.h"
-#include "support/HeapCounter.h"
+
+namespace {
+
+std::atomic<long> allocations{0};
+
+}  // namespace
+
+// Counts every allocation of the program; the replaced pair keeps new and delete matched
+// (GCC cannot see that through the replacement). The sanitizer build keeps its own.
+#if !defined(__SANITIZE_ADDRESS__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+#endif
 
 using namespace servicestest;
 using engine::testing::World;
@@ -13,9 +40,9 @@ long AllocationsOfSteadyFrames(int frames) {
     Scene scene(world);
     scene.Start();
     world.Frames(8, kStep);
-    const long before = heapcounter::allocations.load();
+    const long before = allocations.load();
     world.Frames(frames, kStep);
-    return heapcounter::allocations.load() - before;
+    return allocations.load() - before;
 }
 
 // With the ads loaded and every service started, the services add no heap allocation to a
