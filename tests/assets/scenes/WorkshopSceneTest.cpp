@@ -246,6 +246,27 @@ TEST(WorkshopScene, AnOrderIsReportedAndCompletedOncePerShowing) {
     EXPECT_TRUE(orders->HasRequest());  // kept for the bonus level
 }
 
+TEST(WorkshopScene, TheRewardButtonPaysTheOrderAndClearsIt) {
+    World world;
+    WorkshopRun run(world);
+    auto* orders = Orvo::Game::CustomerRequestManager::Instance();
+    auto* order =
+        Orvo::Game::ContentManager::Instance()->CustomerLibrary()->Content().front().get();
+    orders->OnOrderAccept(*order);
+    run.BuildHilt();
+    Orvo::UI::PostBuildScreen* post = run.Finish();
+    ASSERT_NE(post, nullptr);
+    int before = Record().GetCurrencyAmount(*orders->currency);
+    int value = orders->GetSaberValue(run.Parts().Parts());
+    post->OnGetRewardPressed();
+    world.Seconds(3);
+    EXPECT_FALSE(orders->HasRequest());
+    EXPECT_EQ(Record().GetCurrencyAmount(*orders->currency), before + value);
+    ASSERT_TRUE(Record().CompleteOrders());
+    EXPECT_EQ(Record().CompleteOrders()->size(), 1u);
+    EXPECT_EQ(Record().SaberInventoryCount(), 0);  // an order's saber is not stored
+}
+
 TEST(WorkshopScene, SavingWithEveryslotFullAndNoneEquippedKeepsTheBuildUnsaved) {
     World world;
     WorkshopRun run(world);
