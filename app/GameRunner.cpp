@@ -21,6 +21,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
+#include "engine/core/StopSignal.h"
 #include "engine/core/Time.h"
 #include "framework/save/SaveManager.h"
 #include "game/content/ContentManager.h"
@@ -31,7 +32,9 @@
 namespace {
 
 void Say(const RunOptions& options, const std::string& line) {
-    if (!options.quiet) std::printf("[saber] %s\n", line.c_str());
+    if (options.quiet) return;
+    std::printf("[saber] %s\n", line.c_str());
+    std::fflush(stdout);  // a reader of a pipe sees each line as it happens
 }
 
 void ConfigureApplication(const RunOptions& options) {
@@ -51,16 +54,11 @@ void ConfigureApplication(const RunOptions& options) {
                                         : std::optional(LogLevel::Warning)});
 }
 
-// Loads the start scene, whose logging manager wakes first. From then on the logger's trace
-// output is the terminal's copy of every engine message, so the engine's own echo (which
-// covers the time before) stops; it stays on when no logger came up.
+// Loads the start scene, whose logging manager wakes first; the scene hands the terminal copy
+// of the log from the engine's echo to the logger's trace.
 void LoadStartScene(engine::Engine& engine) {
-    using engine::Debug;
-    Debug::Echo echo = Debug::GetEcho();
-    Debug::SetEcho(Debug::Echo::Off);
     engine::SceneManager::LoadScene(Scenes::kStartScene);
     engine.ApplyPendingSceneLoads();
-    if (!Brightforge::Logging::LoggingManager::Logger()) Debug::SetEcho(echo);
 }
 
 std::string RunLogsFolder() {
@@ -126,6 +124,25 @@ std::vector<std::string> DescribePlayerRecord(Orvo::Data::UserData& record) {
     };
 }
 
+// Runs the game's quit path (unless the game quit already) and reports whether the store took
+// the quit save; `savedAtQuit` was set by a save stored once the quit was asked for.
+int Quit(const RunOptions& options, engine::Engine& engine, const bool& savedAtQuit) {
+    if (!engine.HasQuit()) {
+        engine::Application::Quit();
+        engine.Step(options.frameTime);
+    }
+    SaveManager* save = SaveManager::Instance();
+    if (savedAtQuit || (save && save->clearOnQuit)) {
+        Say(options, savedAtQuit ? "quit: save written" : "quit: save cleared");
+        return 0;
+    }
+    std::string why = !save                         ? "there is no save manager"
+                      : save->SaveProblem().empty() ? "the quit did not save"
+                                                    : save->SaveProblem();
+    std::fprintf(stderr, "[saber] error: quit: the save was not written: %s\n", why.c_str());
+    return 4;
+}
+
 int FramesToRun(const RunOptions& options) {
     if (options.seconds) return static_cast<int>(*options.seconds / options.frameTime + 0.5f);
     return options.frames;
@@ -134,6 +151,11 @@ int FramesToRun(const RunOptions& options) {
 }  // namespace
 
 int RunGame(const RunOptions& options) {
+    engine::StopSignal::Watch();
+    bool savedAtQuit = false;
+    auto saves = SaveManager::OnSave.Subscribe([&](const std::string&) {
+        savedAtQuit = savedAtQuit || engine::Application::IsQuitRequested();
+    });
     ConfigureApplication(options);
     Scenes::RegisterAll();
     RegisterStandInPowerKinds();
@@ -145,7 +167,10 @@ int RunGame(const RunOptions& options) {
     Say(options, "data folder: " + engine::Application::persistentDataPath());
     StartUpTrace startUp([&](const std::string& line) { Say(options, line); });
     LoadStartScene(engine);
-    Say(options, "logs: " + RunLogsFolder());
+    if (std::filesystem::is_directory(RunLogsFolder()))
+        Say(options, "logs: " + RunLogsFolder());
+    else
+        Say(options, "no log files for this run: " + RunLogsFolder() + " does not exist");
     if (!ContentLoaded()) {
         std::fprintf(stderr,
                      "[saber] error: the built-in content in %s/Resources/Content could not be "
@@ -163,9 +188,9 @@ int RunGame(const RunOptions& options) {
     bool described = false;
     std::optional<StartUpSaber> saber;
     bool saberDescribed = false;
-    // One frame of the run; false once the window has been closed.
+    // One frame of the run; false once the window has been closed or a polite stop was asked.
     auto frame = [&] {
-        if (!view.BeforeFrame()) return false;
+        if (engine::StopSignal::Requested() || !view.BeforeFrame()) return false;
         engine.Step(options.frameTime);
         view.AfterFrame();
         startUp.ShowDisplay();
@@ -191,10 +216,10 @@ int RunGame(const RunOptions& options) {
     }
     Say(options, "ran " + std::to_string(engine::Time::frameCount()) + " frames (" +
                      std::to_string(engine::Time::unscaledTime()) + " s)");
+    if (engine::StopSignal::Requested())
+        Say(options, "stopping on signal " + std::to_string(engine::StopSignal::Number()));
     const bool shown = view.Finish();
-
-    engine::Application::Quit();
-    engine.Step(options.frameTime);
-    Say(options, "quit: save written");
+    int quit = Quit(options, engine, savedAtQuit);
+    if (quit != 0) return quit;
     return shown ? status : 3;
 }

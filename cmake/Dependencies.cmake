@@ -25,3 +25,7 @@ pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
 find_file(BF_DEJAVU_SANS DejaVuSans.ttf PATHS /usr/share/fonts/truetype/dejavu REQUIRED)
+# The fuzz harnesses need clang's libFuzzer and sanitizer runtimes (clang-16, libclang-rt-16-dev).
+if(BF_FUZZ AND NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  message(FATAL_ERROR "BF_FUZZ needs clang: configure with -DCMAKE_CXX_COMPILER=clang++-16")
+endif()

@@ -6,10 +6,12 @@
 #include "assets/templates/SaberTemplates.h"
 
 #include "diagnostics/logging/LoggingManager.h"
+#include "diagnostics/logging/StructuredLogger.h"
 #include "engine/audio/AudioMiddleware.h"
 #include "engine/config/Settings.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "framework/audio/SoundManager.h"
 #include "framework/controllers/InputManager.h"
@@ -17,6 +19,7 @@
 #include "framework/save/SaveMetaData.h"
 #include "framework/singletons/Core.h"
 #include "framework/singletons/MainThreadDispatcher.h"
+#include "framework/utils/BFZXPManager.h"
 #include "game/content/ContentManager.h"
 #include "game/flow/DebugController.h"
 #include "game/flow/GameManager.h"
@@ -33,6 +36,35 @@
 
 namespace Scenes {
 namespace {
+
+// Wakes right after the logging manager, so what it reads is logged to the run's files: the
+// audio configuration (in place before the sound manager wakes) and the currencies, which the
+// player record and the wallet hold before they wake. From here on the logger's trace is the
+// terminal's copy of every message, so the engine's own echo stops when the logger traces.
+class StartSceneSetup : public engine::Behaviour {
+public:
+    static constexpr int kExecutionOrder =
+        Brightforge::Logging::LoggingManager::kExecutionOrder + 1;
+    int ExecutionOrder() const override { return kExecutionOrder; }
+
+    void Awake() override {
+        if (Brightforge::Logging::LoggingManager::Logger() &&
+            Brightforge::Logging::StructuredLogger::GetTraceSettings().minimum)
+            engine::Debug::SetEcho(engine::Debug::Echo::Off);
+        engine::AudioMiddleware::Get().LoadConfiguration();
+        std::vector<std::shared_ptr<Orvo::Game::Saber::Currency>> currencies;
+        if (auto* assets = content ? content->CurrencyAssets() : nullptr)
+            currencies = assets->All();
+        if (auto* record = userData.Get()) record->allCurrencies = currencies;
+        if (auto* purse = wallet.Get())
+            for (const auto& currency : currencies)
+                purse->currenciesAndGUIs.push_back({currency, nullptr});
+    }
+
+    engine::Ref<Orvo::Game::ContentManager> content;
+    engine::Ref<Orvo::Data::UserData> userData;
+    engine::Ref<Orvo::Game::CurrencyManager> wallet;
+};
 
 using engine::Settings;
 
@@ -84,15 +116,15 @@ void BuildServices() {
 
 // The managers of the whole run, in the order they must wake: the logging manager first, so
 // the run's log files hold every later message; the save manager before every saved
-// component; the dispatcher before anything queues on it. The audio configuration is in
-// place before the sound manager wakes. The content manager comes before the player record,
-// which waits for it; the record's currency list and the wallet's entries are the content
-// manager's own currency objects. The services come last: the ads manager starts the
-// mediation SDK when it wakes, and its report reaches the player record in a later frame.
+// component; the dispatcher before anything queues on it. The content manager comes before
+// the player record, which waits for it; the record's currency list and the wallet's entries
+// are the content manager's own currency objects. The services come last: the ads manager
+// starts the mediation SDK when it wakes, and its report reaches the player record in a later
+// frame.
 void BuildStartScene() {
     using engine::GameObject;
     GameObject::Create("LoggingManager").AddComponent<Brightforge::Logging::LoggingManager>();
-    engine::AudioMiddleware::Get().LoadConfiguration();
+    auto& setup = GameObject::Create("StartSceneSetup").AddComponent<StartSceneSetup>();
     GameObject& save = GameObject::Create("SaveManager");
     save.AddComponent<SaveManager>().isDebugging = true;
     save.AddComponent<SaveMetaData>();
@@ -101,22 +133,19 @@ void BuildStartScene() {
     GameObject::Create("SoundManager").AddComponent<Brightforge::Audio::SoundManager>();
     GameObject::Create("InputManager").AddComponent<Orvo::Input::InputManager>();
 
-    auto& content = GameObject::Create("ContentManager").AddComponent<Orvo::Game::ContentManager>();
-    std::vector<std::shared_ptr<Orvo::Game::Saber::Currency>> currencies;
-    if (auto* assets = content.CurrencyAssets()) currencies = assets->All();
-
+    setup.content =
+        &GameObject::Create("ContentManager").AddComponent<Orvo::Game::ContentManager>();
     GameObject& game = GameObject::Create("GameManager");
     auto& gameManager = game.AddComponent<Orvo::Game::GameManager>();
     auto& userData = game.AddComponent<Orvo::Data::UserData>();
-    userData.allCurrencies = currencies;
+    setup.userData = &userData;
     gameManager.userData = &userData;
     game.AddComponent<Orvo::DeveloperTools::DebugController>();
 
-    auto& wallet =
-        GameObject::Create("CurrencyManager").AddComponent<Orvo::Game::CurrencyManager>();
-    for (const auto& currency : currencies)
-        wallet.currenciesAndGUIs.push_back({currency, nullptr});
+    setup.wallet =
+        &GameObject::Create("CurrencyManager").AddComponent<Orvo::Game::CurrencyManager>();
     GameObject::Create("PartUnlockManager").AddComponent<Orvo::Game::PartUnlockManager>();
+    GameObject::Create("BFZXPManager").AddComponent<BFZXPManager>();
     GameObject::Create("Core").AddComponent<Core>();
     BuildServices();
     GameObject::Create("SceneLoadingManager").AddComponent<Orvo::Levels::SceneLoadingManager>();

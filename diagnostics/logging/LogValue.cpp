@@ -12,6 +12,8 @@ template <typename... F>
 struct Overload : F... {
     using F::operator()...;
 };
+template <typename... F>
+Overload(F...) -> Overload<F...>;  // clang 16 deduces no aggregate's arguments by itself
 
 const char* NonFiniteName(double d) {
     if (std::isnan(d)) return "NaN";

@@ -45,26 +45,23 @@ public:
     using Variant = std::variant<std::nullptr_t, bool, std::int64_t, std::uint64_t, double,
                                  std::string, LogName, Sequence, LogStructure>;
 
-    LogValue() : value_(nullptr) {}
-    LogValue(std::nullptr_t) : value_(nullptr) {}
-    LogValue(bool b) : value_(b) {}
-    LogValue(char c) : value_(std::string(1, c)) {}
+    // Defined after LogProperty: a constructor needs the variant's destructor, and so
+    // LogProperty complete.
+    LogValue();
+    LogValue(std::nullptr_t);
+    LogValue(bool b);
+    LogValue(char c);
     template <typename T>
     requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>)
-        LogValue(T v) {
-        if constexpr (std::is_signed_v<T>)
-            value_ = static_cast<std::int64_t>(v);
-        else
-            value_ = static_cast<std::uint64_t>(v);
-    }
-    LogValue(float v) : value_(static_cast<double>(v)) {}
-    LogValue(double v) : value_(v) {}
-    LogValue(const char* s) : value_(s ? Variant(std::string(s)) : Variant(nullptr)) {}
-    LogValue(std::string_view s) : value_(std::string(s)) {}
-    LogValue(std::string s) : value_(std::move(s)) {}
-    LogValue(LogName n) : value_(std::move(n)) {}
-    LogValue(Sequence items) : value_(std::move(items)) {}
-    LogValue(LogStructure s) : value_(std::move(s)) {}
+        LogValue(T v);
+    LogValue(float v);
+    LogValue(double v);
+    LogValue(const char* s);
+    LogValue(std::string_view s);
+    LogValue(std::string s);
+    LogValue(LogName n);
+    LogValue(Sequence items);
+    LogValue(LogStructure s);
 
     const Variant& Get() const { return value_; }
     template <typename T>
@@ -93,6 +90,27 @@ struct LogProperty {
 
     friend bool operator==(const LogProperty&, const LogProperty&) = default;
 };
+
+inline LogValue::LogValue() : value_(nullptr) {}
+inline LogValue::LogValue(std::nullptr_t) : value_(nullptr) {}
+inline LogValue::LogValue(bool b) : value_(b) {}
+inline LogValue::LogValue(char c) : value_(std::string(1, c)) {}
+template <typename T>
+requires(std::is_integral_v<T> && !std::is_same_v<T, bool> &&
+         !std::is_same_v<T, char>) LogValue::LogValue(T v) {
+    if constexpr (std::is_signed_v<T>)
+        value_ = static_cast<std::int64_t>(v);
+    else
+        value_ = static_cast<std::uint64_t>(v);
+}
+inline LogValue::LogValue(float v) : value_(static_cast<double>(v)) {}
+inline LogValue::LogValue(double v) : value_(v) {}
+inline LogValue::LogValue(const char* s) : value_(s ? Variant(std::string(s)) : Variant(nullptr)) {}
+inline LogValue::LogValue(std::string_view s) : value_(std::string(s)) {}
+inline LogValue::LogValue(std::string s) : value_(std::move(s)) {}
+inline LogValue::LogValue(LogName n) : value_(std::move(n)) {}
+inline LogValue::LogValue(Sequence items) : value_(std::move(items)) {}
+inline LogValue::LogValue(LogStructure s) : value_(std::move(s)) {}
 
 // The first property of that name, or null.
 const LogValue* FindProperty(std::span<const LogProperty> properties, std::string_view name);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "engine/core/Log.h"
@@ -70,6 +71,15 @@ private:
             p.nameHash = AnimatorStringToHash(p.name);
             return false;
         });
+        for (std::size_t i = 0; i < c_.parameters.size(); ++i)
+            parameterIndex_.try_emplace(c_.parameters[i].nameHash, static_cast<int>(i));
+    }
+
+    // Lookups by name hash through indexes built once, so checking stays linear in the size
+    // of the controller. -1 when there is no such parameter or state.
+    static int Lookup(const std::unordered_map<int, int>& index, std::string_view name) {
+        auto it = index.find(AnimatorStringToHash(name));
+        return it == index.end() ? -1 : it->second;
     }
 
     bool CheckLayer(AnimatorControllerLayer& layer) {
@@ -88,9 +98,13 @@ private:
             Fail(where, "a layer needs at least one state; the layer is dropped");
             return false;
         }
+        stateIndex_.clear();
+        for (std::size_t i = 0; i < layer.states.size(); ++i)
+            stateIndex_.try_emplace(AnimatorStringToHash(layer.states[i].name),
+                                    static_cast<int>(i));
         layer.defaultStateIndex = 0;
         if (!layer.defaultState.empty()) {
-            int found = layer.FindState(AnimatorStringToHash(layer.defaultState));
+            int found = Lookup(stateIndex_, layer.defaultState);
             if (found < 0)
                 Fail(where, "default state '" + layer.defaultState +
                                 "' is not a state of the layer; the first state is used");
@@ -99,7 +113,7 @@ private:
         }
         for (auto& state : layer.states)
             CheckState(layer, state, where + " state '" + state.name + "'");
-        CheckTransitions(layer, layer.anyStateTransitions, where + " any state");
+        CheckTransitions(layer.anyStateTransitions, where + " any state");
         return true;
     }
 
@@ -117,7 +131,7 @@ private:
         }
         s.speedParameterIndex = -1;
         if (!s.speedParameter.empty()) {
-            int p = c_.FindParameter(AnimatorStringToHash(s.speedParameter));
+            int p = Lookup(parameterIndex_, s.speedParameter);
             if (p < 0 || c_.parameters[p].type != ParamType::Float)
                 Fail(where, "speed parameter '" + s.speedParameter +
                                 "' is not a float parameter; it is ignored");
@@ -136,14 +150,13 @@ private:
             }
             return false;
         });
-        CheckTransitions(layer, s.transitions, where);
+        CheckTransitions(s.transitions, where);
     }
 
-    void CheckTransitions(const AnimatorControllerLayer& layer,
-                          std::vector<AnimatorStateTransition>& list, const std::string& where) {
+    void CheckTransitions(std::vector<AnimatorStateTransition>& list, const std::string& where) {
         std::erase_if(list, [&](AnimatorStateTransition& t) {
             std::string at = where + " transition to '" + t.destinationState + "'";
-            t.destinationIndex = layer.FindState(AnimatorStringToHash(t.destinationState));
+            t.destinationIndex = Lookup(stateIndex_, t.destinationState);
             if (t.destinationIndex < 0) {
                 Fail(at, "the destination is not a state of the layer; the transition is dropped");
                 return true;
@@ -164,7 +177,7 @@ private:
     }
 
     bool CheckCondition(AnimatorCondition& cond, const std::string& where) {
-        cond.parameterIndex = c_.FindParameter(AnimatorStringToHash(cond.parameter));
+        cond.parameterIndex = Lookup(parameterIndex_, cond.parameter);
         if (cond.parameterIndex < 0) {
             Fail(where, "condition on unknown parameter '" + cond.parameter +
                             "'; the transition is dropped");
@@ -180,6 +193,8 @@ private:
 
     AnimatorController& c_;
     bool ok_ = true;
+    std::unordered_map<int, int> parameterIndex_;  // name hash to index, first of each hash
+    std::unordered_map<int, int> stateIndex_;      // of the layer being checked
 };
 
 }  // namespace

@@ -53,6 +53,10 @@ Values ReadFile(const std::filesystem::path& file, std::vector<std::string>& err
         errors.push_back("Settings: the settings file " + Quoted(file) +
                          " is not valid JSON (error at byte " + std::to_string(e.byte) + ")");
         return values;
+    } catch (const nlohmann::json::exception&) {
+        errors.push_back("Settings: the settings file " + Quoted(file) +
+                         " is not valid JSON (it holds a number out of range)");
+        return values;
     }
     if (!json.is_object()) {
         errors.push_back("Settings: the settings file " + Quoted(file) +

@@ -236,7 +236,13 @@ std::optional<DateTime> DateTime::ParseIso(std::string_view text) {
           r.Number(2, offsetMinutes) && r.AtEnd()) ||
         offsetHours > 14 || offsetMinutes > 59)
         return std::nullopt;
-    std::int64_t utc = ticks - sign * TimeSpan(offsetHours, offsetMinutes, 0).Ticks();
+    TimeSpan offset = TimeSpan(offsetHours, offsetMinutes, 0);
+    if (sign < 0) offset = -offset;
+    // The written wall clock is kept as it is when its offset is the local zone's there, so
+    // a local time near either end of the calendar reads back.
+    if (LocalUtcOffset(DateTime(ticks, DateTimeKind::Local)) == offset)
+        return DateTime(ticks, DateTimeKind::Local);
+    std::int64_t utc = ticks - offset.Ticks();
     if (utc < 0 || utc > MaxTicks) return std::nullopt;
     return DateTime(utc, DateTimeKind::Utc).ToLocalTime();
 }

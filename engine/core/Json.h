@@ -1,9 +1,13 @@
 #pragma once
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -11,6 +15,35 @@
 namespace engine {
 
 using Json = nlohmann::ordered_json;
+
+// The integer `v` holds when it is a JSON integer within the range of `T`.
+template <typename T>
+std::optional<T> JsonIntegerIn(const Json& v) {
+    static_assert(std::is_integral_v<T>);
+    if (v.is_number_unsigned()) {
+        auto u = v.get<std::uint64_t>();
+        if (std::in_range<T>(u)) return static_cast<T>(u);
+    } else if (v.is_number_integer()) {
+        auto i = v.get<std::int64_t>();
+        if (std::in_range<T>(i)) return static_cast<T>(i);
+    }
+    return std::nullopt;
+}
+
+// "from <min> to <max>" for the integers of `T`.
+template <typename T>
+std::string IntegerRangeText() {
+    return "from " + std::to_string(std::numeric_limits<T>::min()) + " to " +
+           std::to_string(std::numeric_limits<T>::max());
+}
+
+// `value` as a float when it is finite and rounds to a finite float.
+inline std::optional<float> FloatIn(double value) {
+    // Doubles from here on round to infinity.
+    constexpr double kLimit = static_cast<double>(std::numeric_limits<float>::max()) + 0x1p103;
+    if (!std::isfinite(value) || std::fabs(value) >= kLimit) return std::nullopt;
+    return static_cast<float>(value);
+}
 
 // Reads a JSON document with errors that name the file, the path inside it and what was
 // expected. Reads never throw; a failed read logs one error, leaves the target untouched and
@@ -74,24 +107,35 @@ const char* JsonReader::Expected() {
 template <typename T>
 bool JsonReader::Get(T& out) const {
     const Json& v = *value_;
-    bool ok;
-    if constexpr (std::is_same_v<T, bool>)
-        ok = v.is_boolean();
-    else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>)
-        ok = v.is_number_integer() ||
-             (v.is_number_float() && v.get<double>() == static_cast<double>(v.get<long long>()));
-    else if constexpr (std::is_floating_point_v<T>)
-        ok = v.is_number();
-    else if constexpr (std::is_convertible_v<std::string, T>)
-        ok = v.is_string();
-    else
-        ok = true;
-    if (ok) {
+    if constexpr (std::is_same_v<T, bool>) {
+        if (v.is_boolean()) return out = v.get<bool>(), true;
+    } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
+        using Integer = typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>,
+                                                    std::type_identity<T>>::type;
+        if (v.is_number()) {
+            std::optional<Integer> n = JsonIntegerIn<Integer>(v);
+            if (double d = v.is_number_float() ? v.get<double>() : 0.5;
+                !n && d == std::trunc(d) && std::fabs(d) < 0x1p63)
+                n = JsonIntegerIn<Integer>(Json(static_cast<std::int64_t>(d)));
+            if (n) return out = static_cast<T>(*n), true;
+            if (v.is_number_integer() || v.get<double>() == std::trunc(v.get<double>())) {
+                Error("an integer " + IntegerRangeText<Integer>(), "found " + v.dump());
+                return false;
+            }
+        }
+    } else if constexpr (std::is_same_v<T, float>) {
+        if (v.is_number()) {
+            if (auto f = FloatIn(v.get<double>())) return out = *f, true;
+            Error("a number within the range of a float", "found " + v.dump());
+            return false;
+        }
+    } else if constexpr (std::is_floating_point_v<T>) {
+        if (v.is_number()) return out = v.get<T>(), true;
+    } else if constexpr (std::is_convertible_v<std::string, T>) {
+        if (v.is_string()) return out = v.get<T>(), true;
+    } else {
         try {
-            if constexpr (std::is_enum_v<T>)
-                out = static_cast<T>(v.get<long long>());
-            else
-                out = v.get<T>();
+            out = v.get<T>();
             return true;
         } catch (const std::exception& e) {
             Error(Expected<T>(), e.what());
@@ -115,7 +159,15 @@ bool JsonReader::Read(std::string_view key, T& out, bool required) const {
     return (*this)[key].Get(out);
 }
 
-// Parses JSON text; on failure logs "<file>: <what went wrong>" and returns nothing.
+// The deepest nesting of arrays and objects a parsed document may have.
+inline constexpr std::size_t kMaxJsonDepth = 64;
+
+// Parses JSON text in time linear in its size (duplicate member names keep the last value in
+// the first one's place). Refuses text nested deeper than kMaxJsonDepth and numbers a double
+// cannot hold ("1e400"). Never throws; on failure `error` (when given) says what went wrong.
+std::optional<Json> TryParseJson(std::string_view text, std::string* error = nullptr);
+
+// TryParseJson that logs "<file>: not valid JSON: <what went wrong>" on failure.
 std::optional<Json> ParseJson(std::string_view text, std::string_view file);
 
 }  // namespace engine

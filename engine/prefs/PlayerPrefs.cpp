@@ -25,7 +25,7 @@ struct Store {
     std::filesystem::path file;  // empty: DefaultFile() on first use
     std::optional<SqliteDatabase> db;
     std::string app;
-    bool openFailed = false;
+    std::string lastError;  // of the last failed open or statement
 };
 
 Store& TheStore() {
@@ -57,36 +57,36 @@ bool OpenStore(const std::filesystem::path& requested) {
         }
     }
     store.db = std::move(db);
-    store.openFailed = !store.db;
-    if (store.openFailed)
-        Debug::LogError("PlayerPrefs: cannot open the preference database " + Quoted(file) + ": " +
-                        error + "; preferences read as their defaults and are not stored");
-    return !store.openFailed;
+    store.lastError.clear();
+    if (!store.db) {
+        store.lastError = "cannot open the preference database " + Quoted(file) + ": " + error;
+        Debug::LogError("PlayerPrefs: " + store.lastError +
+                        "; nothing was read or stored, and the next use tries to open it again");
+    }
+    return store.db.has_value();
 }
 
-enum class Access { Read, Write };
-
-// The open connection, opening the store first when needed. After a failed open, reads
-// return defaults without trying again (the failure was logged once); writes try again.
-SqliteDatabase* Connect(Access access) {
+// The open connection, opening the store first when needed (again after a failed open).
+SqliteDatabase* Connect() {
     auto& store = TheStore();
-    if (!store.db && (!store.openFailed || access == Access::Write))
-        OpenStore(store.file.empty() ? PlayerPrefs::DefaultFile() : store.file);
+    if (!store.db) OpenStore(store.file.empty() ? PlayerPrefs::DefaultFile() : store.file);
     return store.db ? &*store.db : nullptr;
 }
 
 // Runs one statement whose first parameter is the application identifier, followed by
-// `params`. A failure is logged as "cannot <what>" with the file and the problem.
-std::optional<SqliteResult> Run(Access access, const std::string& what, std::string_view sql,
+// `params`. A failure is logged as "cannot <what>" with the file and the problem, and kept
+// in the store's `lastError`.
+std::optional<SqliteResult> Run(const std::string& what, std::string_view sql,
                                 std::initializer_list<std::string_view> params = {}) {
-    SqliteDatabase* db = Connect(access);
+    SqliteDatabase* db = Connect();
     if (!db) return std::nullopt;
     std::vector<std::string_view> bound{TheStore().app};
     bound.insert(bound.end(), params);
     auto result = db->Run(sql, bound);
     if (!result.ok()) {
-        Debug::LogError("PlayerPrefs: cannot " + what + " " + Quoted(TheStore().file) + ": " +
-                        *result.error);
+        TheStore().lastError =
+            "cannot " + what + " " + Quoted(TheStore().file) + ": " + *result.error;
+        Debug::LogError("PlayerPrefs: " + TheStore().lastError);
         return std::nullopt;
     }
     return result;
@@ -96,16 +96,21 @@ std::string KeyText(std::string_view key) {
     return "'" + std::string(key) + "'";
 }
 
+// The stored type and value text of `key`; nothing when it could not be read.
+std::optional<SqliteResult> ReadEntry(std::string_view key) {
+    return Run("read " + KeyText(key) + " from",
+               "SELECT type, value FROM preferences WHERE app = ?1 AND key = ?2", {key});
+}
+
 // The stored value text of `key` when it was set with `type`.
 std::optional<std::string> Read(std::string_view key, std::string_view type) {
-    auto result = Run(Access::Read, "read " + KeyText(key) + " from",
-                      "SELECT type, value FROM preferences WHERE app = ?1 AND key = ?2", {key});
+    auto result = ReadEntry(key);
     if (!result || result->rows.empty() || result->rows[0][0] != type) return std::nullopt;
     return std::move(result->rows[0][1]);
 }
 
 bool Write(std::string_view key, std::string_view type, std::string_view value) {
-    return Run(Access::Write, "store " + KeyText(key) + " in",
+    return Run("store " + KeyText(key) + " in",
                "INSERT INTO preferences (app, key, type, value) VALUES (?1, ?2, ?3, ?4)"
                " ON CONFLICT (app, key) DO UPDATE SET type = excluded.type, value = excluded.value",
                {key, type, value})
@@ -130,6 +135,20 @@ bool WriteNumber(std::string_view key, std::string_view type, T value) {
 }
 
 }  // namespace
+
+PlayerPrefs::StringRead PlayerPrefs::ReadString(std::string_view key) {
+    using State = StringRead::State;
+    auto result = ReadEntry(key);
+    if (!result) return {State::Failed, {}, TheStore().lastError};
+    if (result->rows.empty()) return {};
+    auto& row = result->rows[0];
+    if (row[0] != kStringType)
+        return {State::Failed,
+                {},
+                KeyText(key) + " holds a value of type " + row[0] + " in " +
+                    Quoted(TheStore().file) + ", not a string"};
+    return {State::Found, std::move(row[1]), {}};
+}
 
 std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
     return Read(key, kStringType).value_or(std::string(defaultValue));
@@ -156,30 +175,30 @@ bool PlayerPrefs::SetFloat(std::string_view key, float value) {
 }
 
 bool PlayerPrefs::HasKey(std::string_view key) {
-    auto result = Run(Access::Read, "read " + KeyText(key) + " from",
+    auto result = Run("read " + KeyText(key) + " from",
                       "SELECT 1 FROM preferences WHERE app = ?1 AND key = ?2", {key});
     return result && !result->rows.empty();
 }
 
 bool PlayerPrefs::DeleteKey(std::string_view key) {
-    return Run(Access::Write, "delete " + KeyText(key) + " from",
+    return Run("delete " + KeyText(key) + " from",
                "DELETE FROM preferences WHERE app = ?1 AND key = ?2", {key})
         .has_value();
 }
 
 bool PlayerPrefs::DeleteAll() {
-    return Run(Access::Write, "delete this application's preferences from",
+    return Run("delete this application's preferences from",
                "DELETE FROM preferences WHERE app = ?1")
         .has_value();
 }
 
 bool PlayerPrefs::Save() {
-    return Connect(Access::Write) != nullptr;
+    return Connect() != nullptr;
 }
 
 std::vector<std::string> PlayerPrefs::Keys() {
-    auto result = Run(Access::Read, "list the keys of",
-                      "SELECT key FROM preferences WHERE app = ?1 ORDER BY key");
+    auto result =
+        Run("list the keys of", "SELECT key FROM preferences WHERE app = ?1 ORDER BY key");
     std::vector<std::string> keys;
     if (result)
         for (auto& row : result->rows)
@@ -195,7 +214,7 @@ void PlayerPrefs::Close() {
     auto& store = TheStore();
     store.db.reset();
     store.file.clear();
-    store.openFailed = false;
+    store.lastError.clear();
 }
 
 std::filesystem::path PlayerPrefs::File() {

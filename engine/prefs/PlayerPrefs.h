@@ -16,10 +16,21 @@ namespace engine {
 // either the old or the new value, never a torn one. The store opens lazily on first use at
 // `DefaultFile()` unless `Open` chose a file. A file that cannot be opened, read or written
 // (missing folder, locked, read-only, not a database) is reported with Debug::LogError naming
-// the file and the problem; getters then return their defaults and setters return false.
+// the file and the problem; getters then return their defaults and setters return false, and
+// the next use tries to open it again. `ReadString` tells such a failure from a missing key.
 // Values are never logged. Main thread only.
 class PlayerPrefs {
 public:
+    // A read that keeps "absent" and "could not be read" apart.
+    struct StringRead {
+        enum class State { Missing, Found, Failed };
+        State state = State::Missing;
+        std::string text;   // Found: the value
+        std::string error;  // Failed: what went wrong (the store's problem or the entry's type)
+    };
+    // Failed when the store cannot be opened or read, or when `key` holds an int or a float.
+    static StringRead ReadString(std::string_view key);
+
     static std::string GetString(std::string_view key, std::string_view defaultValue = {});
     static int GetInt(std::string_view key, int defaultValue = 0);
     static float GetFloat(std::string_view key, float defaultValue = 0.0f);

@@ -52,6 +52,13 @@ std::vector<engine::JsonReader> LibraryReader::Elements(const engine::JsonReader
     return parent[key].Elements();
 }
 
+void LibraryReader::CheckUniqueId(const engine::JsonReader& element, std::string_view itemKind) {
+    if (!element.Has("id") || !element["id"].value().is_string()) return;
+    auto& seen = ids_[std::string(itemKind)];
+    if (!seen.insert(element["id"].value().get<std::string>()).second)
+        element["id"].Error("an id no other " + std::string(itemKind) + " of the library has");
+}
+
 bool LibraryReader::Keep(const engine::JsonReader& element, std::string_view itemKind, Count before,
                          bool read) {
     int own = (root_.ErrorCount() - before.errors) - (itemErrors_ - before.itemErrors);
@@ -64,6 +71,14 @@ bool LibraryReader::Keep(const engine::JsonReader& element, std::string_view ite
             name = " \"" + element[key].value().get<std::string>() + "\"";
             break;
         }
+    if (allOrNothing_) {
+        failed_ = true;
+        engine::Debug::LogError(element.file() + ": " + element.path() + ": the " +
+                                std::string(itemKind) + name +
+                                " has a fault, so the library cannot be loaded (none of its "
+                                "items may be left out)");
+        return false;
+    }
     engine::Debug::LogError(element.file() + ": " + element.path() + ": the " +
                             std::string(itemKind) + name + " is left out of the library");
     return false;

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +29,9 @@ public:
     // Marks the library unreadable for a fault already reported elsewhere (a library it
     // refers to could not be loaded). Items are then no longer reported one by one.
     void Fail() { failed_ = true; }
+    // A fault in any item makes the whole library unreadable, with one error naming the item
+    // (for a library whose saved uses index every item, so none may be left out).
+    void AllOrNothing() { allOrNothing_ = true; }
 
     // Reads the record under `key` with `read(recordReader, record)`. A missing record keeps
     // the construction values.
@@ -45,7 +50,8 @@ public:
     }
 
     // Reads the array under `key` of `parent`, each element with `read(elementReader)`, which
-    // returns the item or null. `itemKind` names an item in messages ("part", "planet").
+    // returns the item or null. `itemKind` names an item in messages ("part", "planet"); an
+    // item whose "id" an earlier item of that kind in the library has is reported and left out.
     // A missing array is an error when `required` (a fault of the library for a list of the
     // file itself, of the enclosing item for a list inside an item), otherwise empty.
     template <typename T>
@@ -57,6 +63,7 @@ public:
         for (const engine::JsonReader& element : Elements(parent, key, required)) {
             Count before = Snapshot();
             std::shared_ptr<T> item = read(element);
+            if (item) CheckUniqueId(element, itemKind);
             if (Keep(element, itemKind, before, item != nullptr)) items.push_back(std::move(item));
         }
         return items;
@@ -68,6 +75,7 @@ private:
         int itemErrors;
     };
     Count Snapshot() const { return {root_.ErrorCount(), itemErrors_}; }
+    void CheckUniqueId(const engine::JsonReader& element, std::string_view itemKind);
     std::vector<engine::JsonReader> Elements(const engine::JsonReader& parent, std::string_view key,
                                              bool required) const;
     // Accounts the errors of one item read (those of items nested in it were accounted
@@ -78,6 +86,8 @@ private:
     engine::JsonReader root_;
     int itemErrors_ = 0;
     bool failed_ = false;
+    bool allOrNothing_ = false;
+    std::map<std::string, std::set<std::string>, std::less<>> ids_;  // by item kind
 };
 
 // The "id" of an item: a non-empty string, required.

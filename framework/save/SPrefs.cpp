@@ -126,18 +126,22 @@ std::string SPrefs::GetString(std::string_view key, std::string_view defaultValu
 }
 
 SPrefs::StringEntry SPrefs::TryGetString(std::string_view key) {
-    if (!Configured()) return {};
+    using State = StringEntry::State;
+    if (!Configured()) return {State::Failed, {}, "the cipher key or salt settings are unusable", {}};
+    std::string hashed;
     try {
-        std::string hashed = Cryptor::Hash(Salted(STRING_SALT(), key));
-        if (!engine::PlayerPrefs::HasKey(hashed)) return {};
-        std::string stored = engine::PlayerPrefs::GetString(hashed);
-        try {
-            return {StringEntry::State::Deciphered, Cryptor::Decrypt(stored)};
-        } catch (const std::exception&) {
-            return {StringEntry::State::Undecipherable, std::move(stored)};
-        }
+        hashed = Cryptor::Hash(Salted(STRING_SALT(), key));
+    } catch (const std::exception& e) {
+        return {State::Failed, {}, e.what(), {}};
+    }
+    auto read = engine::PlayerPrefs::ReadString(hashed);
+    if (read.state == engine::PlayerPrefs::StringRead::State::Failed)
+        return {State::Failed, {}, std::move(read.error), {}};
+    if (read.state == engine::PlayerPrefs::StringRead::State::Missing) return {};
+    try {
+        return {State::Deciphered, Cryptor::Decrypt(read.text), {}, read.text};
     } catch (const std::exception&) {
-        return {};
+        return {State::Undecipherable, read.text, {}, read.text};
     }
 }
 

@@ -32,10 +32,13 @@ public:
 
     // A string entry read without losing what was found.
     struct StringEntry {
-        enum class State { Missing, Deciphered, Undecipherable };
+        // Failed: the store could not be read (or the key and salt settings are unusable).
+        enum class State { Missing, Deciphered, Undecipherable, Failed };
         State state = State::Missing;
         // The deciphered text, or the stored text as found when it does not decipher.
         std::string text;
+        std::string error;   // Failed: why
+        std::string stored;  // the text as stored (enciphered)
     };
     static StringEntry TryGetString(std::string_view key);
 

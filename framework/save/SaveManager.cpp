@@ -48,7 +48,9 @@ void SaveManager::OnApplicationQuit() {
 }
 
 void SaveManager::OnApplicationPause(bool paused) {
-    if (paused && saveOnPause) Save();
+    if (!paused || !saveOnPause) return;
+    OnPauseSave.Raise();
+    Save();
 }
 
 SaveMetaData* SaveManager::MetaData() const {
@@ -61,7 +63,22 @@ std::string SaveManager::RecordOf(SaveableBehaviour& saveable) {
     Json record = Json::object();
     for (const auto* m : members.All())
         record[m->name] = m->write();
-    return record.dump();
+    try {
+        return record.dump();
+    } catch (const Json::type_error&) {
+        // A text member that is not valid UTF-8: find it, then store it with U+FFFD.
+    }
+    for (auto& [name, value] : record.items()) {
+        try {
+            (void)value.dump();
+        } catch (const Json::type_error&) {
+            Debug::LogWarning("[SaveManager]::Save: the member '" + name + "' of " +
+                              saveable.UUID() +
+                              " holds text that is not valid UTF-8; it is saved with the "
+                              "invalid bytes replaced");
+        }
+    }
+    return record.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 SaveManager::Entry* SaveManager::Find(const SaveableBehaviour& saveable) {
@@ -70,53 +87,83 @@ SaveManager::Entry* SaveManager::Find(const SaveableBehaviour& saveable) {
     return nullptr;
 }
 
-void SaveManager::Save() {
+bool SaveManager::Save() {
     allData = Json::object();
     for (auto& entry : saveBehaviours) {
         if (SaveableBehaviour* s = entry.saveable.Get()) entry.lastRecord = RecordOf(*s);
         allData[entry.uuid] = entry.lastRecord;
     }
     std::string text;
+    saveProblem.clear();
     if (saveType != SaveType::PersistentDataPath) {
         text = allData.dump();
+        if (!writeRefusal.empty()) {
+            saveProblem = writeRefusal;
+            return false;
+        }
         bool stored = saveType == SaveType::SPrefs ? SPrefs::SetString(SAVE_KEY, text)
                                                    : engine::PlayerPrefs::SetString(SAVE_KEY, text);
-        if (!stored) Debug::LogError("[SaveManager]::Save could not store the save document");
+        if (!stored) {
+            saveProblem = "the store did not take the save document (see the error above)";
+            Debug::LogError("[SaveManager]::Save could not store the save document");
+            return false;
+        }
         if (isDebugging)
             Debug::Log(std::string("[SaveManager]::Data saved to ") + kPreferenceInterfaceName);
     }
     OnSave.Raise(text);
+    return true;
 }
 
 std::optional<std::string> SaveManager::ReadStoredText() {
-    if (saveType == SaveType::PreferenceStore) return engine::PlayerPrefs::GetString(SAVE_KEY);
-    SPrefs::StringEntry entry = SPrefs::TryGetString(SAVE_KEY);
-    if (entry.state == SPrefs::StringEntry::State::Undecipherable) {
-        KeepAside(entry.text, "the stored save could not be deciphered");
-        return std::string();
+    if (saveType == SaveType::PreferenceStore) {
+        auto read = engine::PlayerPrefs::ReadString(SAVE_KEY);
+        if (read.state == engine::PlayerPrefs::StringRead::State::Failed) {
+            RefuseWrites("the stored save could not be read: " + read.error);
+            return std::nullopt;
+        }
+        storedText = read.text;
+        return std::move(read.text);
     }
-    return entry.text;
+    SPrefs::StringEntry entry = SPrefs::TryGetString(SAVE_KEY);
+    storedText = entry.stored;
+    switch (entry.state) {
+        case SPrefs::StringEntry::State::Failed:
+            RefuseWrites("the stored save could not be read: " + entry.error);
+            return std::nullopt;
+        case SPrefs::StringEntry::State::Undecipherable:
+            KeepAside("the stored save could not be deciphered");
+            return std::string();
+        default:
+            return std::move(entry.text);
+    }
+}
+
+void SaveManager::ReadDocument() {
+    storedText.clear();
+    keptAside = false;
+    writeRefusal.clear();
+    allData = Json::object();
+    std::string text = ReadStoredText().value_or("");
+    if (text.empty()) return;
+    std::string error;
+    auto parsed = engine::TryParseJson(text, &error);
+    bool shapeOk = parsed && parsed->is_object();
+    for (auto it = shapeOk ? parsed->begin() : Json::iterator(); shapeOk && it != parsed->end();
+         ++it)
+        shapeOk = it->is_string() || it->is_null();
+    if (shapeOk)
+        allData = std::move(*parsed);
+    else
+        KeepAside(parsed ? "the stored save is not an object of record texts"
+                         : "the stored save is not JSON (" + error + ")");
 }
 
 void SaveManager::Load() {
-    if (saveType != SaveType::PersistentDataPath) {
-        std::string text = ReadStoredText().value_or("");
-        allData = Json::object();
-        if (!text.empty()) {
-            Json parsed = Json::parse(text, nullptr, false);
-            bool shapeOk = parsed.is_object();
-            for (auto it = parsed.begin(); shapeOk && it != parsed.end(); ++it)
-                shapeOk = it->is_string() || it->is_null();
-            if (shapeOk)
-                allData = std::move(parsed);
-            else
-                KeepAside(text, parsed.is_discarded()
-                                    ? "the stored save is not JSON"
-                                    : "the stored save is not an object of record texts");
-        }
-    }
-    for (auto& entry : saveBehaviours)
-        if (SaveableBehaviour* s = entry.saveable.Get()) LoadInto(*s);
+    if (saveType != SaveType::PersistentDataPath) ReadDocument();
+    // By index: a hook may register another saveable, which is then loaded by its registration.
+    for (std::size_t i = 0, count = saveBehaviours.size(); i < count; ++i)
+        if (SaveableBehaviour* s = saveBehaviours[i].saveable.Get()) LoadInto(*s);
     if (isDebugging) {
         std::string from =
             saveType == SaveType::PreferenceStore ? kPreferenceInterfaceName
@@ -132,34 +179,51 @@ void SaveManager::Load() {
 void SaveManager::LoadInto(SaveableBehaviour& saveable) {
     if (!HasData(saveable)) {
         saveable.OnFirstLoad();
-        return;
+    } else {
+        const std::string& text = allData[saveable.UUID()].get_ref<const std::string&>();
+        std::string error;
+        auto record = engine::TryParseJson(text, &error);
+        try {
+            if (!record) throw std::runtime_error("the record is not JSON (" + error + ")");
+            if (!record->is_object()) throw std::runtime_error("the record is not a JSON object");
+            Copy(saveable, *record);
+            saveable.OnLoadComplete();
+        } catch (const std::exception& e) {
+            KeepAside("the record of " + saveable.UUID() + " does not convert: " + e.what());
+            saveable.OnFirstLoad();
+        }
     }
-    const std::string& text = allData[saveable.UUID()].get_ref<const std::string&>();
-    Json record = Json::parse(text, nullptr, false);
-    try {
-        if (!record.is_object()) throw std::runtime_error("the record is not a JSON object");
-        Copy(saveable, record);
-    } catch (const std::exception& e) {
-        KeepAside(allData.dump(),
-                  "the record of " + saveable.UUID() + " does not convert: " + e.what());
-        saveable.OnFirstLoad();
-        return;
-    }
-    saveable.OnLoadComplete();
+    // A saveable destroyed before its first save still saves what it loaded. Looked up again:
+    // the hooks may have registered others.
+    if (Entry* entry = Find(saveable)) entry->lastRecord = RecordOf(saveable);
 }
 
-void SaveManager::KeepAside(const std::string& raw, const std::string& problem) {
+void SaveManager::RefuseWrites(const std::string& reason) {
+    writeRefusal = reason;
+    Debug::LogError("[SaveManager]::" + reason +
+                    "; the game starts without it, and saves of this run will not write over it");
+}
+
+void SaveManager::KeepAside(const std::string& problem) {
+    if (keptAside) {
+        Debug::LogError("[SaveManager]::" + problem + "; starting without it");
+        return;
+    }
     auto folder = std::filesystem::path(engine::Application::persistentDataPath());
     auto file = folder / ("SaveData.unreadable-" + UtcStamp() + ".txt");
-    for (int n = 2; std::filesystem::exists(file); ++n)
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(file, ec); ++n)
         file = folder / ("SaveData.unreadable-" + UtcStamp() + "-" + std::to_string(n) + ".txt");
     std::ofstream out(file, std::ios::binary);
-    out << raw;
-    bool kept = static_cast<bool>(out);
-    Debug::LogError(
-        "[SaveManager]::" + problem + "; starting without it. " +
-        (kept ? "The stored text was kept in " + file.string()
-              : "The stored text could not be kept: " + file.string() + " is not writable"));
+    out << storedText;
+    out.close();
+    keptAside = static_cast<bool>(out);
+    if (keptAside) {
+        Debug::LogError("[SaveManager]::" + problem +
+                        "; starting without it. The stored text was kept in " + file.string());
+        return;
+    }
+    RefuseWrites(problem + ", and the stored text could not be copied to " + file.string());
 }
 
 void SaveManager::RegisterToSave(SaveableBehaviour& saveable) {

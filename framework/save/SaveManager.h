@@ -14,6 +14,11 @@ class SaveMetaData;
 // "SaveData": an object whose members are the saveables' UUIDs in registration order and
 // whose values are the JSON texts of their records. The document is read once at Init; each
 // saveable is loaded when it registers. Wakes before every other game component.
+//
+// Nothing stored is lost: a store that cannot be read is never taken for "no save", and a
+// stored text that cannot be used is kept aside, exactly as read, before anything replaces
+// it. In both cases, and when the copy could not be kept, saves of the run do not write over
+// the stored text (`SaveProblem` says why) until a later `Load` reads it.
 class SaveManager : public Brightforge::Utils::SingletonComponent<SaveManager> {
 public:
     enum class SaveType { PreferenceStore = 0, PersistentDataPath = 1, SPrefs = 2 };
@@ -24,13 +29,18 @@ public:
 
     static inline engine::Event<const std::string&> OnSave;
     static inline engine::Event<const engine::Json&> OnLoad;
+    // Raised on a pause just before its save, so saveables can stamp the pause into it.
+    static inline engine::Event<> OnPauseSave;
 
     int ExecutionOrder() const override { return kExecutionOrder; }
     void Init() override;
     void OnApplicationQuit() override;
     void OnApplicationPause(bool paused) override;
 
-    void Save();
+    // Whether the store took the document (always true for PersistentDataPath).
+    bool Save();
+    // Why the last Save stored nothing (empty after a stored save).
+    const std::string& SaveProblem() const { return saveProblem; }
     void Load();
     void RegisterToSave(SaveableBehaviour& saveable);
     bool HasData(SaveableBehaviour& saveable);
@@ -67,12 +77,19 @@ private:
 
     static std::string RecordOf(SaveableBehaviour& saveable);
     void LoadInto(SaveableBehaviour& saveable);
+    // The document's text; nothing (with `writeRefusal` set) when the store could not be read.
     std::optional<std::string> ReadStoredText();
-    void KeepAside(const std::string& raw, const std::string& problem);
+    void ReadDocument();
+    void KeepAside(const std::string& problem);
+    void RefuseWrites(const std::string& reason);
     Entry* Find(const SaveableBehaviour& saveable);
 
     std::vector<Entry> saveBehaviours;
     engine::Json allData = engine::Json::object();
+    std::string storedText;    // as read from the store (enciphered for SPrefs)
+    bool keptAside = false;    // storedText has been copied aside since it was read
+    std::string writeRefusal;  // why saves must not write over the stored text; empty: they may
+    std::string saveProblem;
     bool isInitialised = false;
     bool isLoadComplete = false;
     engine::Ref<SaveMetaData> metaData;

@@ -10,7 +10,9 @@ std::optional<Version> Version::Parse(std::string_view text) {
         std::string_view part = text.substr(0, dot);
         long long value = -1;
         auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
-        if (part.empty() || error != std::errc() || end != part.data() + part.size() || value < 0 ||
+        // Digits only: from_chars would take "-0" for zero.
+        if (part.empty() || part[0] < '0' || part[0] > '9' || error != std::errc() ||
+            end != part.data() + part.size() || value < 0 ||
             value > std::numeric_limits<int>::max())
             return std::nullopt;
         v.components.push_back(static_cast<int>(value));

@@ -11,11 +11,12 @@ void ContentManager::Init() {
     PowerLibrary();
     RanksLibrary();
     CustomerLibrary();
+    LanguageLibrary();
 }
 
 bool ContentManager::LoadFailed() const {
     return !currencyAssets || !planetLibrary || !partsLibrary || !gameSettingsLibrary ||
-           !powerLibrary || !ranksLibrary || !customerLibrary;
+           !powerLibrary || !ranksLibrary || !customerLibrary || !languageLibrary;
 }
 
 }  // namespace Orvo::Game

@@ -8,6 +8,7 @@
 #include "game/content/CurrencyAssets.h"
 #include "game/content/CustomerRequestLibrary.h"
 #include "game/content/GameSettingsLibrary.h"
+#include "game/content/LanguageLibrary.h"
 #include "game/content/PartsLibrary.h"
 #include "game/content/PlanetLibrary.h"
 #include "game/content/PowerLibrary.h"
@@ -15,14 +16,14 @@
 
 namespace Orvo::Game {
 
-// The one place from which components reach the designer-made content: the six libraries
-// (planets, parts, game settings, powers, ranks, customer orders) and the currency assets,
+// The one place from which components reach the designer-made content: the seven libraries
+// (planets, parts, game settings, powers, ranks, customer orders, languages) and the currency assets,
 // each loaded from "Content/<type name>". An accessor that finds its library still empty
 // loads it first, so reads before Init work too. Content does not change while the game runs.
 class ContentManager : public Brightforge::Utils::SingletonComponent<ContentManager> {
 public:
     // Loads every library still empty: currencies, then planets, parts, game settings,
-    // powers, ranks and customer orders.
+    // powers, ranks, customer orders and languages.
     void Init() override;
 
     // Null only when the library cannot be loaded (which `LoadFailed` reports).
@@ -32,6 +33,7 @@ public:
     Libraries::PowerLibrary* PowerLibrary() { return Get(powerLibrary); }
     Libraries::RanksLibrary* RanksLibrary() { return Get(ranksLibrary); }
     Libraries::CustomerRequestLibrary* CustomerLibrary() { return Get(customerLibrary); }
+    Libraries::LanguageLibrary* LanguageLibrary() { return Get(languageLibrary); }
     // The one object of each currency of the game.
     Saber::CurrencyAssets* CurrencyAssets() { return Get(currencyAssets); }
 
@@ -52,6 +54,7 @@ public:
     std::shared_ptr<Libraries::PowerLibrary> powerLibrary;
     std::shared_ptr<Libraries::RanksLibrary> ranksLibrary;
     std::shared_ptr<Libraries::CustomerRequestLibrary> customerLibrary;
+    std::shared_ptr<Libraries::LanguageLibrary> languageLibrary;
     std::shared_ptr<Saber::CurrencyAssets> currencyAssets;
 
 private:

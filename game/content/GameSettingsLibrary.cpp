@@ -30,15 +30,23 @@ void ReadConstants(const JsonReader& r, GameSettingsConstants& c, ContentLinks& 
         r, "startingCurrenciesAndAmounts", [&](const JsonReader& entry, auto& record) {
             return links.GetCurrencyAndAmount(entry, record);
         });
-    r.Read("startingInventorySlots", c.startingInventorySlots, false);
-    if (c.startingInventorySlots < 0) r["startingInventorySlots"].Error("0 or more slots");
+    for (std::size_t i = 0; i < c.startingCurrenciesAndAmounts.size(); ++i) {
+        const Game::CurrencyAndAmount& start = c.startingCurrenciesAndAmounts[i];
+        if (start.amount < 0 || start.amount > start.currency->cap)
+            r["startingCurrenciesAndAmounts"].At(i)["amount"].Error(
+                "an amount from 0 to the cap of \"" + start.currency->ID + "\" (" +
+                std::to_string(start.currency->cap) + ")");
+    }
+    if (r.Read("startingInventorySlots", c.startingInventorySlots, false) &&
+        (c.startingInventorySlots < 1 || c.startingInventorySlots > 20))
+        r["startingInventorySlots"].Error("from 1 to 20 slots");
     Brightforge::Data::ReadVector2Int(r, "rateAppPlanetLevelIndex", c.rateAppPlanetLevelIndex);
     c.sliceGameCurrencyEarningsMultipliers = ReadRecords<CurrencyAndMultiplier>(
         r, "sliceGameCurrencyEarningsMultipliers", [&](const JsonReader& entry, auto& record) {
             record.currency = links.Currency(entry, "currency", true);
             bool read = entry.Read("multiplier", record.multiplier);
-            if (read && !(record.multiplier >= 1))
-                entry["multiplier"].Error("a multiplier of 1 or more");
+            if (read && !(record.multiplier >= 0 && record.multiplier <= 100))
+                entry["multiplier"].Error("a multiplier from 0 to 100");
             return read && record.currency;
         });
     r.Read("fallbackScene", c.fallbackScene);

@@ -28,6 +28,15 @@ void ReadBuildOrder(const JsonReader& r, std::vector<PartType>& out) {
         if (Brightforge::Data::GetEnum(entry, type, Game::Saber::kPartTypeNames))
             order.push_back(type);
     }
+    bool eachOnce = order.size() == Game::Saber::kPartTypeNames.size();
+    for (std::size_t i = 0; eachOnce && i < order.size(); ++i)
+        eachOnce = std::count(order.begin(), order.end(), order[i]) == 1;
+    if (!eachOnce)
+        r["buildOrder"].Error("each part kind exactly once (" +
+                              Brightforge::Data::OneOf(Game::Saber::kPartTypeNames.data(),
+                                                       Game::Saber::kPartTypeNames.size())
+                                  .substr(7) +
+                              ")");
     out = std::move(order);
 }
 
@@ -37,7 +46,8 @@ void ReadConstants(const JsonReader& r, PartsConstants& c) {
     ReadColor(r, "epicColour", c.epicColour);
     ReadColor(r, "legendaryColour", c.legendaryColour);
     ReadBuildOrder(r, c.buildOrder);
-    r.Read("partsPerSaber", c.partsPerSaber, false);
+    if (r.Read("partsPerSaber", c.partsPerSaber, false) && c.partsPerSaber < 1)
+        r["partsPerSaber"].Error("at least 1 part per saber");
     r.Read("lockedPartMaterial", c.lockedPartMaterial, false);
     r.Read("pommelSuffix", c.pommelSuffix, false);
     r.Read("gripSuffix", c.gripSuffix, false);

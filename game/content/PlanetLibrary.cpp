@@ -74,6 +74,9 @@ void ReadConstants(const JsonReader& r, PlanetConstants& c) {
 
 std::shared_ptr<PlanetLibrary> PlanetLibrary::FromJson(const JsonReader& root) {
     LibraryReader library(root);
+    // The saved level progress indexes the whole road: skipping one level would renumber
+    // every later one.
+    library.AllOrNothing();
     ContentLinks links(library);
     auto planets = std::make_shared<PlanetLibrary>();
     planets->SetConstants(library.Constants<PlanetConstants>(ReadConstants));

@@ -84,6 +84,17 @@ std::shared_ptr<RanksLibrary> RanksLibrary::FromJson(const JsonReader& root) {
         root, "content", "rank", [&](const JsonReader& item) { return ReadRank(item, links); });
     ranks->currencyAssets = links.currencies;
     ranks->powerLibrary = links.powers;
+    const RankData* previous = nullptr;
+    for (std::size_t i = 0; i < ranks->content.size(); ++i) {
+        const RankData* rank = ranks->content[i].get();
+        if (!rank) continue;
+        if (previous && rank->reachedAtLevel < previous->reachedAtLevel)
+            root["content"].Error("ranks sorted by reachedAtLevel",
+                                  "\"" + rank->Id() + "\" (" + std::to_string(rank->reachedAtLevel) +
+                                      ") comes after \"" + previous->Id() + "\" (" +
+                                      std::to_string(previous->reachedAtLevel) + ")");
+        previous = rank;
+    }
     if (!library.ok()) return nullptr;
     ranks->OnEnable();
     return ranks;

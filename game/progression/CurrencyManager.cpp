@@ -1,6 +1,7 @@
 #include "game/progression/CurrencyManager.h"
 
 #include "engine/core/Log.h"
+#include "framework/save/SaveManager.h"
 #include "game/flow/GameManager.h"
 #include "game/progression/UserData.h"
 
@@ -18,16 +19,40 @@ engine::Routine CurrencyManager::CR_Start() {
         return userData && userData->IsDataLoaded();
     }};
     co_await recordLoaded;
+    for (const CurrencyAndCurrencyGUI& entry : currenciesAndGUIs)
+        if (entry.currency)
+            amountSubscriptions.push_back(entry.currency->OnAmountChanged.Subscribe(
+                [this](Saber::Currency& currency, int change) {
+                    CurrencyAmountChanged(currency, change);
+                }));
+    RestoreAmounts();
+    isInitialised = true;
+}
+
+void CurrencyManager::RestoreAmounts() {
+    Data::UserData* record = userData.Get();
+    if (!record) return;
     for (const CurrencyAndCurrencyGUI& entry : currenciesAndGUIs) {
         if (!entry.currency) continue;
-        entry.currency->Initialise(userData->GetCurrencyAmount(*entry.currency));
-        amountSubscriptions.push_back(entry.currency->OnAmountChanged.Subscribe(
-            [this](Saber::Currency& currency, int change) {
-                CurrencyAmountChanged(currency, change);
-            }));
+        entry.currency->Initialise(record->GetCurrencyAmount(*entry.currency));
         if (CurrencyCounter* counter = entry.currencyGUI.Get()) counter->Initialise();
     }
-    isInitialised = true;
+}
+
+void CurrencyManager::OnEnable() {
+    saveLoaded = SaveManager::OnLoad.Subscribe([this](const engine::Json&) {
+        if (isInitialised) StartRoutine(CR_RestoreAfterReload());
+    });
+}
+
+void CurrencyManager::OnDisable() {
+    saveLoaded.Reset();
+}
+
+// The reloaded record validates itself in the next routine phase, having begun to wait first.
+engine::Routine CurrencyManager::CR_RestoreAfterReload() {
+    co_await engine::WaitForNextFrame{};
+    RestoreAmounts();
 }
 
 void CurrencyManager::OnDestroy() {

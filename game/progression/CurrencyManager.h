@@ -35,9 +35,13 @@ struct CurrencyAndCurrencyGUI {
 // loaded, writes each later change of those currency objects back into the record (not into
 // the save: the save store writes it at its own moments), and refreshes a currency's counter
 // after a spend or add made through it. Before the start has finished every amount reads 0.
+// When the save is loaded again (the developer reload), the amounts are restored again from
+// the reloaded record once it has validated itself.
 class CurrencyManager : public Brightforge::Utils::SingletonComponent<CurrencyManager> {
 public:
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
     // Spends when affordable and then animates the counter; false, with nothing changed,
@@ -59,6 +63,8 @@ public:
 
 private:
     engine::Routine CR_Start();
+    engine::Routine CR_RestoreAfterReload();
+    void RestoreAmounts();
     void CurrencyAmountChanged(Saber::Currency& currency, int changeAmount);
     // The entry of the currency (by ID); null, with an error, when it is not listed.
     const CurrencyAndCurrencyGUI* FindEntry(const Saber::Currency& currency) const;
@@ -66,6 +72,7 @@ private:
 
     engine::Ref<Data::UserData> userData;
     std::vector<engine::Subscription> amountSubscriptions;
+    engine::Subscription saveLoaded;
     bool isInitialised = false;
 };
 

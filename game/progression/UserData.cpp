@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <set>
 
 #include "engine/core/Application.h"
 #include "engine/core/DateTimeJson.h"
@@ -141,8 +142,8 @@ void UserData::ValidateSaveData() {
     appVersion = engine::Application::version();
     isDataLoaded = true;
     Brightforge::Audio::SoundManager::HandOverPlayerSettings(enableSFX, enableMusic);
-    if (IsMissingOrEmpty(powerSaveDataList)) LoadAbilityStartingValues();
-    if (IsMissingOrEmpty(currencySaveData)) LoadCurrencyStartingValues();
+    LoadAbilityStartingValues();
+    LoadCurrencyStartingValues();
     ValidateSaberInventory();
     OnDataChanged.Raise();
     StartRoutine(CR_WaitForDataLoad());
@@ -150,22 +151,45 @@ void UserData::ValidateSaveData() {
 
 void UserData::LoadAbilityStartingValues() {
     if (!powerSaveDataList) powerSaveDataList.emplace();
+    for (PowerSaveData& record : *powerSaveDataList)
+        if (record.Charges() < 0) {
+            engine::Debug::LogWarning("UserData: the saved power \"" + record.id + "\" had " +
+                                      std::to_string(record.Charges()) + " charges; it now has 0");
+            record.SetCharges(0);
+        }
     ContentManager* content = ContentManager::Instance();
     Libraries::PowerLibrary* powers = content ? content->PowerLibrary() : nullptr;
     if (!powers) return;
-    for (const auto& power : powers->Content())
-        if (power)
+    for (const auto& power : powers->Content()) {
+        if (!power) continue;
+        bool saved = std::any_of(powerSaveDataList->begin(), powerSaveDataList->end(),
+                                 [&](const PowerSaveData& r) { return r.id == power->Id(); });
+        if (!saved)
             powerSaveDataList->emplace_back(power->StartingCharges(), power->Id(),
                                             power->StartingUnlockState());
+    }
 }
 
 void UserData::LoadCurrencyStartingValues() {
     if (!currencySaveData) currencySaveData.emplace();
     const Libraries::GameSettingsConstants& settings = GameSettings();
-    for (const auto& currency : allCurrencies)
-        if (currency)
+    for (const auto& currency : allCurrencies) {
+        if (!currency) continue;
+        auto saved = std::find_if(currencySaveData->begin(), currencySaveData->end(),
+                                  [&](const auto& r) { return r.CurrencyMatch(*currency); });
+        if (saved == currencySaveData->end()) {
             currencySaveData->push_back(
                 currency->GenerateSaveData(settings.GetStartingCurrencyAmount(*currency)));
+            continue;
+        }
+        int amount = std::clamp(saved->Amount, 0, std::max(currency->cap, 0));
+        if (amount != saved->Amount)
+            engine::Debug::LogWarning("UserData: the saved amount of \"" + currency->ID +
+                                      "\" was " + std::to_string(saved->Amount) + "; it is now " +
+                                      std::to_string(amount) + " (from 0 to its cap of " +
+                                      std::to_string(currency->cap) + ")");
+        saved->Amount = amount;
+    }
 }
 
 void UserData::ValidateSaberInventory() {
@@ -190,10 +214,21 @@ void UserData::OnApplicationPause(bool paused) {
     OnFocus(!paused);
 }
 
+void UserData::OnEnable() {
+    SaveableBehaviour::OnEnable();
+    pauseSave = SaveManager::OnPauseSave.Subscribe([this] { OnFocus(false); });
+}
+
+void UserData::OnDisable() {
+    pauseSave.Reset();
+    SaveableBehaviour::OnDisable();
+}
+
 void UserData::OnFocus(bool focused) {
-    engine::DateTime now = engine::DateTime::Now();
-    if (focused && (now - lastActivity).TotalMinutes() >= kMinutesBetweenSessions) ++sessionCount;
-    lastActivity = now;
+    engine::DateTime now = engine::DateTime::UtcNow();
+    double minutesAway = (now - lastActivity.ToUniversalTime()).TotalMinutes();
+    if (focused && minutesAway >= kMinutesBetweenSessions) ++sessionCount;
+    lastActivity = now.ToLocalTime();
 }
 
 // Settings, consent and developer flags.
@@ -280,10 +315,16 @@ bool UserData::IsPartUnlocked(std::string_view id) const {
 }
 
 int UserData::TotalPartsUnlocked() const {
-    int listed = unlockedPartIDs ? static_cast<int>(unlockedPartIDs->size()) : 0;
     ContentManager* content = ContentManager::Instance();
     Libraries::PartsLibrary* parts = content ? content->PartsLibrary() : nullptr;
-    return listed + (parts ? parts->TotalIncludedTypeParts() : 0);
+    if (!parts) return 0;
+    // Only saved ids of parts that exist and are not DEFAULT (those are counted below).
+    std::set<std::string_view> saved;
+    if (unlockedPartIDs) saved.insert(unlockedPartIDs->begin(), unlockedPartIDs->end());
+    int listed = 0;
+    for (const Libraries::PartData* part : parts->PartData())
+        if (!part->DefaultUnlockType() && saved.count(part->Id())) ++listed;
+    return listed + parts->TotalIncludedTypeParts();
 }
 
 void UserData::AddBonusPartUnlockProgress(float amount) {

@@ -24,9 +24,10 @@ namespace Orvo::Data {
 // Start-up: the store loads the record (or gives it its first-load values); the record then
 // waits for the content manager and validates itself: a refused version wipes the whole save
 // and goes round again; otherwise it stamps the current version, sets IsDataLoaded, hands the
-// sound settings over, creates the power and currency records when their lists are missing or
-// empty, pads the saber inventory and raises OnDataChanged, once at once and once more at the
-// next resumption of routines.
+// sound settings over, reconciles the record with the content (a power or currency without a
+// saved record gets one with its starting values; negative charges and amounts, and amounts
+// above a cap, are clamped with a warning), pads the saber inventory and raises OnDataChanged,
+// once at once and once more at the next resumption of routines.
 //
 // Saved lists may be null (null and [] are different saved values); the operations treat
 // a null list as empty and create it when they add to it. A saber slot is null when free.
@@ -48,8 +49,12 @@ public:
     std::unique_ptr<SaveableBehaviour> NewOfSameClass() const override;
     void OnFirstLoad() override;
     void OnLoadComplete() override;
-    // A pause or resume runs the session count's focus handler with focused = !paused.
+    // A pause or resume runs the session count's focus handler with focused = !paused. A
+    // pause is stamped before the save manager's pause save, so that save holds it. Time away
+    // is measured between UTC instants (a daylight-saving change neither adds nor hides one).
     void OnApplicationPause(bool paused) override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     // Start-up.
     bool IsDataLoaded() const { return isDataLoaded; }
@@ -193,6 +198,7 @@ private:
     int cumulativeDaysPlayed = 0;
     engine::DateTime lastLogin;
     engine::DateTime lastActivity;
+    engine::Subscription pauseSave;
     int sessionCount = 0;
     bool hasRatedGame = false;
     bool hasProvidedConsent = false;

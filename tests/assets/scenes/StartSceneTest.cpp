@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "assets/scenes/Scenes.h"
+#include "diagnostics/logging/StructuredLogger.h"
+#include "engine/core/Resources.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/testing/World.h"
 #include "framework/save/SaveManager.h"
@@ -54,9 +59,38 @@ TEST(StartScene, CreatesThePlayerRecordAndLoadsItAgain) {
     int sessions = 0;
     std::string first = RunStartScene("", sessions);
     EXPECT_EQ(sessions, 1);
-    ASSERT_NE(first.find("\"UserData\""), std::string::npos);
+    std::vector<std::string> records;
+    engine::Json document = engine::Json::parse(first);
+    for (auto& [uuid, record] : document.items())
+        records.push_back(uuid);
+    EXPECT_EQ(records, (std::vector<std::string>{"UserData", "BFZXPManager", "SaveMetaData"}));
     int sessionsAgain = 0;
     std::string second = RunStartScene(first, sessionsAgain);
     EXPECT_EQ(sessionsAgain, 1);  // within thirty minutes: the same session
     EXPECT_EQ(second, first);
+}
+
+TEST(StartScene, ErrorsWhileTheSceneIsBuiltReachTheRunsErrorLog) {
+    contenttest::RegisterTestPowerKinds({"ForcePush", "SaberThrow"});
+    World world;
+    const auto assets = world.dataPath() / "assets";
+    std::filesystem::copy(engine::Resources::Root(), assets,
+                          std::filesystem::copy_options::recursive);
+    const auto currencies = assets / "Resources" / "Content" / "CurrencyAssets.json";
+    engine::Json library = engine::Json::parse(std::ifstream(currencies));
+    library["currencies"].push_back({{"ID", "shards"}, {"cap", "lots"}});
+    std::ofstream(currencies) << library.dump();
+    contenttest::ContentFolder folder(assets);
+
+    Scenes::RegisterAll();
+    world.LoadScene(Scenes::kStartScene);
+    const std::string error = "CurrencyAssets.json: $.currencies[2].cap: expected an integer";
+    EXPECT_TRUE(world.ExpectLog(engine::LogType::Error, error));
+    EXPECT_TRUE(world.ExpectLog(engine::LogType::Error, error));  // the logger's copy
+    while (world.ExpectLog(engine::LogType::Error, "\"shards\" is left out")) {
+    }
+    std::ifstream log(world.dataPath() / Brightforge::Logging::StructuredLogger::LogsDirectoryName /
+                      Brightforge::Logging::StructuredLogger::AppInstanceID() / "Errors.log");
+    std::string errors{std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>()};
+    EXPECT_NE(errors.find(error), std::string::npos) << errors;
 }

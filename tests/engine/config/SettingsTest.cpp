@@ -77,6 +77,7 @@ TEST_F(SettingsTest, BadFilesAreReportedOnceAndNeverQuoteValues) {
         {"missing", std::nullopt, "missing or unreadable"},
         {"truncated", R"({"k": "s3cr3t-value)", "not valid JSON"},
         {"not an object", R"(["s3cr3t-value"])", "JSON object"},
+        {"number out of range", R"({"k": 1e400, "s": "s3cr3t-value"})", "out of range"},
         {"not a string", R"({"k": 5, "ok": "s3cr3t-value"})", "setting 'k'"},
     };
     for (const auto& c : cases) {

@@ -83,6 +83,19 @@ TEST(DateTime, IsoTextRoundTripsKeepingTheKind) {
     }
 }
 
+TEST(DateTime, LocalTimesAtTheCalendarsEndsRoundTrip) {
+    for (const char* rule : {kPlusFiveThirty, kMinusThreeThirty}) {
+        ScopedTimeZone zone(rule);
+        for (DateTime value : {DateTime(0, Local), DateTime(DateTime::MaxTicks, Local)}) {
+            std::string text = value.ToIsoString();
+            auto parsed = DateTime::ParseIso(text);
+            ASSERT_TRUE(parsed) << rule << " " << text;
+            EXPECT_EQ(parsed->Ticks(), value.Ticks()) << rule << " " << text;
+            EXPECT_EQ(parsed->Kind(), Local);
+        }
+    }
+}
+
 TEST(DateTime, ParsedOffsetBecomesTheSameInstantInLocalTime) {
     ScopedTimeZone zone(kPlusFiveThirty);
     auto parsed = DateTime::ParseIso("2024-01-01T12:00:00+01:00");

@@ -180,10 +180,13 @@ TEST_F(PlayerPrefsTest, UnusableFileLogsAnErrorAndReadsDefaults) {
         EXPECT_EQ(PlayerPrefs::GetString("k", "d"), "d");
         EXPECT_FALSE(PlayerPrefs::HasKey("k"));
         EXPECT_TRUE(PlayerPrefs::Keys().empty());
-        EXPECT_EQ(log.errors().size(), 1u) << "reads after a failed open stay quiet";
+        auto read = PlayerPrefs::ReadString("k");
+        EXPECT_EQ(read.state, PlayerPrefs::StringRead::State::Failed);
+        EXPECT_NE(read.error.find("'" + c.file.string() + "'"), std::string::npos) << read.error;
+        EXPECT_EQ(log.errors().size(), 6u) << "every use tries to open the file again";
 
         EXPECT_FALSE(PlayerPrefs::SetString("k", "secret-value"));
-        EXPECT_EQ(log.errors().size(), 2u);
+        EXPECT_EQ(log.errors().size(), 7u);
         EXPECT_FALSE(PlayerPrefs::Save());
         EXPECT_FALSE(log.anyContains("secret-value"));
     }

@@ -236,7 +236,7 @@ TEST_F(SPrefsTest, UnusableSettingsAreReportedAndNothingIsStoredInClear) {
         EXPECT_FALSE(SPrefs::SetString("k", "clear-text"));
         EXPECT_FALSE(SPrefs::SetInt("k", 1));
         EXPECT_EQ(SPrefs::GetString("kept", "d"), "d");
-        EXPECT_EQ(SPrefs::TryGetString("kept").state, SPrefs::StringEntry::State::Missing);
+        EXPECT_EQ(SPrefs::TryGetString("kept").state, SPrefs::StringEntry::State::Failed);
         EXPECT_EQ(PlayerPrefs::Keys().size(), 1u);
         ASSERT_FALSE(log.errors().empty());
         for (const auto& error : log.errors())

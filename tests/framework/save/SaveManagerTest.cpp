@@ -5,12 +5,14 @@
 
 #include "engine/core/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/SqliteDatabase.h"
 #include "engine/testing/World.h"
 #include "framework/save/Cryptor.h"
 #include "framework/save/SPrefs.h"
 #include "framework/save/SaveManager.h"
 #include "framework/save/SaveMetaData.h"
 #include "framework/save/SaveableSingleton.h"
+#include "framework/save/Version.h"
 
 using namespace engine;
 using engine::testing::World;
@@ -101,6 +103,50 @@ Player& MakePlayer(World& world, std::function<void(Player&)> configure = {}) {
 std::string Stored() {
     return PlayerPrefs::GetString("SaveData");
 }
+
+// The texts of every kept-aside copy in the data folder.
+std::vector<std::string> KeptAside(const World& world) {
+    std::vector<std::string> texts;
+    for (auto& f : std::filesystem::directory_iterator(world.dataPath()))
+        if (f.path().filename().string().rfind("SaveData.unreadable-", 0) == 0) {
+            std::ifstream in(f.path(), std::ios::binary);
+            texts.emplace_back(std::istreambuf_iterator<char>(in),
+                               std::istreambuf_iterator<char>());
+        }
+    return texts;
+}
+
+// A second connection to the store's file, as another process would have.
+SqliteDatabase OtherConnection() {
+    std::string error;
+    auto db = SqliteDatabase::Open(PlayerPrefs::File(), 0, error);
+    EXPECT_TRUE(db) << error;
+    return std::move(*db);
+}
+
+std::string Nest(int depth, const std::string& inner) {
+    return std::string(depth, '[') + inner + std::string(depth, ']');
+}
+
+struct Shade {
+    float alpha = 0.1f;
+    friend void to_json(Json& j, const Shade& s) { j = Json{{"alpha", s.alpha}}; }
+    friend void from_json(const Json& j, Shade& s) { j.at("alpha").get_to(s.alpha); }
+};
+
+// Forgets the base destroy handler.
+struct Forgetful : SaveableBehaviour {
+    int level = 1;
+    std::vector<Shade> shades{Shade{}};
+    void DescribeSaved(SaveMembers& m) override {
+        m.Field("level", level);
+        m.Field("shades", shades);
+    }
+    void OnDestroy() override {}
+    std::unique_ptr<SaveableBehaviour> NewOfSameClass() const override {
+        return std::make_unique<Forgetful>();
+    }
+};
 
 }  // namespace
 
@@ -201,14 +247,16 @@ TEST(SaveManager, VersionGate) {
         {"0.6", false, "version 0.6 less than 0.6.0, and will be deleted."},
         {"", false, "app version was null or empty. Clearing save data"},
         {"abc", false, "failed to parse version string abc to version object. Clearing data"},
-        {"1", false, "failed to parse version string 1 to version object. Clearing data"}};
+        {"1", false, "failed to parse version string 1 to version object. Clearing data"},
+        {"-0.6.0", false, "failed to parse version string -0.6.0 to version object"},
+        {"0.+6.0", false, "failed to parse version string 0.+6.0 to version object"}};
     for (auto& c : cases) {
         EXPECT_EQ(m.VersionIsAccepted(c.version), c.accepted) << c.version;
         if (!c.warning.empty()) {
             EXPECT_TRUE(world.ExpectLog(LogType::Warning, c.warning)) << c.version;
         }
     }
-    EXPECT_EQ(world.CountLogs(LogType::Warning), 5);
+    EXPECT_EQ(world.CountLogs(LogType::Warning), 7);
 }
 
 TEST(SaveManager, ClearDataAndReloadResetsFieldsInPlace) {
@@ -315,4 +363,160 @@ TEST(SaveableSingleton, DuplicateDestroyedBeforeRegistering) {
     world.Step();
     SaveManager::Instance()->Save();
     EXPECT_EQ(Stored(), R"({"SaveMetaData":"{}","Counter":"{\"total\":0}"})");
+}
+
+TEST(SaveManager, TooDeeplyNestedSaveIsKeptAsideNotACrash) {
+    const std::string deepRecord = "{\"names\":" + Nest(52000, "") + "}";
+    const std::string cases[] = {Nest(52000, ""), Json{{"Player", deepRecord}}.dump(),
+                                 Json{{"Player", "{\"items\":" + Nest(65, "") + "}"}}.dump()};
+    for (const auto& stored : cases) {
+        World world;
+        PlayerPrefs::SetString("SaveData", stored);
+        MakeSaveManager(world);
+        Player& p = MakePlayer(world);
+        EXPECT_EQ(p.firstLoads, 1);
+        EXPECT_TRUE(world.ExpectLog(LogType::Error, "nested deeper than 64 levels"));
+        EXPECT_EQ(KeptAside(world), std::vector<std::string>{stored});
+    }
+}
+
+TEST(SaveManager, StoreThatCannotBeReadIsNeverTakenForNoSave) {
+    const std::string real = R"({"Player":"{\"level\":8}"})";
+    struct Case {
+        const char* what;
+        std::function<void()> spoil, mend;
+        const char* named;
+    };
+    std::optional<SqliteDatabase> other;
+    const Case cases[] = {
+        {"locked by another process",
+         [&] {
+             other = OtherConnection();
+             ASSERT_TRUE(other->Run("BEGIN EXCLUSIVE").ok());
+         },
+         [&] { ASSERT_TRUE(other->Run("COMMIT").ok()); }, "locked"},
+        {"an int under the key", [] { PlayerPrefs::SetInt("SaveData", 3); },
+         [&] { PlayerPrefs::SetString("SaveData", real); }, "not a string"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        World world;
+        PlayerPrefs::SetString("SaveData", real);
+        PlayerPrefs::Close();  // the next use opens the file again, as a new run does
+        c.spoil();
+        SaveManager& manager = MakeSaveManager(world);
+        Player& p = MakePlayer(world);
+        EXPECT_EQ(p.firstLoads, 1);
+        EXPECT_EQ(world.CountLogs(LogType::Error, "will not write over it"), 1);
+        EXPECT_TRUE(world.ExpectLog(LogType::Error, c.named));
+        c.mend();
+        p.level = 2;
+        EXPECT_FALSE(manager.Save());
+        EXPECT_NE(manager.SaveProblem().find(c.named), std::string::npos) << manager.SaveProblem();
+        Application::Quit();
+        world.Step();
+        EXPECT_EQ(Stored(), real);
+        EXPECT_TRUE(KeptAside(world).empty());
+
+        manager.Load();  // the store is read again
+        EXPECT_EQ(p.level, 8);
+        EXPECT_TRUE(manager.Save());
+        EXPECT_TRUE(manager.SaveProblem().empty());
+        world.ClearLogs();
+    }
+}
+
+TEST(SaveManager, NonFiniteFloatsReadBackAndOutOfRangeNumbersDoNotConvert) {
+    {
+        World world;
+        SaveManager& manager = MakeSaveManager(world);
+        Player& p = MakePlayer(world);
+        p.volume = std::numeric_limits<float>::quiet_NaN();
+        p.ratio = -std::numeric_limits<float>::infinity();
+        ASSERT_TRUE(manager.Save());
+        EXPECT_NE(Stored().find(R"(\"volume\":\"NaN\",\"ratio\":\"-Infinity\")"), std::string::npos)
+            << Stored();
+        p.volume = p.ratio = 0;
+        manager.Load();
+        EXPECT_TRUE(std::isnan(p.volume));
+        EXPECT_EQ(p.ratio, -std::numeric_limits<float>::infinity());
+    }
+
+    const std::string outOfRange[] = {
+        R"({"Player":"{\"level\":4294967301}"})", R"({"Player":"{\"level\":-2147483649}"})",
+        R"({"Player":"{\"volume\":1e300}"})", R"({"Player":"{\"mood\":4294967299}"})",
+        R"({"Player":"{\"ratio\":\"Infinity!\"}"})"};
+    for (const auto& stored : outOfRange) {
+        World again;
+        PlayerPrefs::SetString("SaveData", stored);
+        MakeSaveManager(again);
+        Player& fresh = MakePlayer(again);
+        EXPECT_EQ(fresh.firstLoads, 1) << stored;
+        EXPECT_EQ(fresh.level, 1);
+        EXPECT_TRUE(std::isfinite(fresh.volume));
+        EXPECT_TRUE(again.ExpectLog(LogType::Error, "does not convert")) << stored;
+        EXPECT_EQ(KeptAside(again), std::vector<std::string>{stored});
+    }
+}
+
+TEST(SaveManager, KeptAsideCopyIsTheStoredTextByteForByte) {
+    const std::string spaced = "{ \"Player\" : \"{\\\"level\\\": \\\"high\\\"}\" ,\"X\":null}";
+    {
+        World world;
+        PlayerPrefs::SetString("SaveData", spaced);
+        MakeSaveManager(world);
+        MakePlayer(world);
+        EXPECT_TRUE(world.ExpectLog(LogType::Error, "does not convert"));
+        EXPECT_EQ(KeptAside(world), std::vector<std::string>{spaced});
+    }
+    World world;
+    SPrefs::SetString("SaveData", spaced);
+    const std::string enciphered =
+        PlayerPrefs::GetString(Cryptor::Hash(SPrefs::STRING_SALT() + "SaveData"));
+    MakeSaveManager(world, SaveManager::SaveType::SPrefs);
+    MakePlayer(world);
+    EXPECT_TRUE(world.ExpectLog(LogType::Error, "does not convert"));
+    EXPECT_EQ(KeptAside(world), std::vector<std::string>{enciphered});
+}
+
+TEST(SaveManager, CopyThatCannotBeKeptStopsLaterSavesFromReplacingTheText) {
+    World world;
+    const std::string stored = "not json";
+    PlayerPrefs::SetString("SaveData", stored);
+    std::ofstream(world.dataPath() / "blocker") << "a file where a folder should be";
+    Application::SetPersistentDataPath((world.dataPath() / "blocker" / "data").string());
+    SaveManager& manager = MakeSaveManager(world);
+    MakePlayer(world).level = 5;
+    EXPECT_TRUE(world.ExpectLog(LogType::Error, "could not be copied"));
+    EXPECT_FALSE(manager.Save());
+    EXPECT_EQ(Stored(), stored);
+}
+
+TEST(SaveManager, InvalidUtf8IsSavedReplacedWithOneWarningNamingTheMember) {
+    World world;
+    SaveManager& manager = MakeSaveManager(world);
+    Player& p = MakePlayer(world);
+    p.appVersion = "1.\xff\xfe";
+    p.names = std::vector<std::string>{"ok", "\xc3"};
+    EXPECT_TRUE(manager.Save());
+    EXPECT_EQ(world.CountLogs(LogType::Warning, "not valid UTF-8"), 2);
+    EXPECT_TRUE(world.ExpectLog(LogType::Warning, "'appVersion' of Player"));
+    EXPECT_TRUE(world.ExpectLog(LogType::Warning, "'names' of Player"));
+    manager.Load();
+    EXPECT_EQ(p.appVersion, "1.\xEF\xBF\xBD\xEF\xBF\xBD");
+    EXPECT_EQ(p.level, 1);
+}
+
+TEST(SaveManager, DestroyedSaveableWithoutTheBaseHandlerSavesWhatItLoaded) {
+    World world;
+    PlayerPrefs::SetString("SaveData", R"({"Forgetful":"{\"level\":4}"})");
+    SaveManager& manager = MakeSaveManager(world);
+    Forgetful* f = nullptr;
+    world.Build([&] { f = &GameObject::Create("F").AddComponent<Forgetful>(); });
+    EXPECT_EQ(f->level, 4);
+    Destroy(&f->gameObject());
+    world.Step();
+    manager.Save();
+    EXPECT_EQ(Stored(),
+              R"({"SaveMetaData":"{}","Forgetful":"{\"level\":4,\"shades\":[{\"alpha\":0.1}]}"})");
 }

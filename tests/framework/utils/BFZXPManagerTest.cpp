@@ -145,7 +145,7 @@ TEST(BFZXPManager, FirstRunRecordAndGraphDefaults) {
     MakeStartScene(world);
     SaveManager::Instance()->Save();
     EXPECT_EQ(PlayerPrefs::GetString("SaveData"),
-              R"({"SaveMetaData":"{}","BFZXPManager":"{\"totalExperience\":0}"})");
+              R"({"BFZXPManager":"{\"totalExperience\":0}","SaveMetaData":"{}"})");
 
     BFZXPManager::XPGroup group;
     EXPECT_EQ(group.GraphName(), "_Graph Name_");

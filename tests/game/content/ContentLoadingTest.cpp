@@ -45,7 +45,8 @@ TEST(ContentLoading, PartsAreReadWithTheirKindAndSharedCurrency) {
     ContentFolder folder(world.dataPath() / "assets");
     folder.Write("CurrencyAssets", kCurrencies);
     folder.Write("PartsLibrary", R"({
-        "constants": {"buildOrder": ["CRYSTAL", "GRIP"], "rareColour": "#FF0000"},
+        "constants": {"buildOrder": ["CRYSTAL", "GRIP", "EMITTER", "POMMEL", "SWITCH"],
+                      "rareColour": "#FF0000"},
         "boxTemplate": "Box", "pommels": [], "switches": [], "emitters": [],
         "grip": [{"id": "grip_a", "name": "A", "rarity": "Rare", "unlockType": "GIVEN",
                   "requiredLevelProgress": 4, "partTemplate": "Part_Grip_A",
@@ -57,7 +58,9 @@ TEST(ContentLoading, PartsAreReadWithTheirKindAndSharedCurrency) {
                       "crystalSpriteColor": "#00FF00"}]})");
     auto parts = Load<PartsLibrary>();
     ASSERT_TRUE(parts);
-    EXPECT_EQ(parts->Constants().buildOrder, (std::vector{PartType::CRYSTAL, PartType::GRIP}));
+    EXPECT_EQ(parts->Constants().buildOrder,
+              (std::vector{PartType::CRYSTAL, PartType::GRIP, PartType::EMITTER, PartType::POMMEL,
+                           PartType::SWITCH}));
     EXPECT_EQ(parts->Constants().rareColour, engine::Color::red());
     EXPECT_EQ(parts->BoxTemplate(), "Box");
     const PartData& grip = *parts->Grips().at(0);
@@ -104,22 +107,6 @@ TEST(ContentLoading, BadItemsAreLeftOutNamingTheItemAndTheField) {
           "$.grip[1].unlockType: expected one of DEFAULT, ADS, CURRENCY, GIFTED, GIVEN, "
           "NOTINCLUDED (found \"FREE\")",
           "the part \"g3\" is left out"}},
-        {"PlanetLibrary",
-         &Loads<PlanetLibrary>,
-         R"({"constants": {"buildlevelId": "W"}, "content": [{"id": "p", "name": "P",
-            "planetTemplate": "T", "levelModifiers": ["Fog", "Smoke"], "levelData": [
-            {"id": "l1", "levelScene": "S", "gift": "nope"},
-            {"id": "l2", "levelScene": "S", "hasOrder": true},
-            {"id": "l3", "levelScene": "S", "destructionPercent": 0}]}]})",
-         {"$.content[0].levelData[0].gift: expected the id of a gift in Content/GiftLibrary "
-          "(there is no \"nope\")",
-          "the level \"l1\" is left out",
-          "$.content[0].levelData[1].orderId: expected a string (member is missing)",
-          "the level \"l2\" is left out",
-          "$.content[0].levelData[2].destructionPercent: expected a share above 0 and at most 1",
-          "the level \"l3\" is left out",
-          "$.content[0].levelModifiers[1]: expected one of Fog, Ice, Fire, Gas (found \"Smoke\")",
-          "the planet \"p\" is left out"}},
         {"GiftLibrary",
          &Loads<GiftLibrary>,
          R"({"gifts": [{"kind": "PartGift", "id": "a", "giftTemplate": "G"},
@@ -330,4 +317,45 @@ TEST(ContentLoading, OrdersAndLanguages) {
     EXPECT_EQ(languages->FindItemById("pt")->languageCode, LanguageCode::PT_BR);
     EXPECT_EQ(static_cast<int>(LanguageCode::PT_BR), 79);
     EXPECT_EQ(static_cast<int>(LanguageCode::ZU), 123);
+}
+
+TEST(ContentLoading, APlanetOrLevelWithAFaultFailsThePlanetLibrary) {
+    World world;
+    ContentFolder folder(world.dataPath() / "assets");
+    folder.Write("GiftLibrary", R"({"gifts": []})");
+    folder.Write("PlanetLibrary",
+                 R"({"constants": {"buildlevelId": "W"}, "content": [{"id": "p", "name": "P",
+            "planetTemplate": "T", "levelModifiers": ["Fog", "Smoke"], "levelData": [
+            {"id": "l1", "levelScene": "S", "gift": "nope"},
+            {"id": "l2", "levelScene": "S", "hasOrder": true},
+            {"id": "l3", "levelScene": "S", "destructionPercent": 0}]},
+            {"id": "q", "name": "Q", "planetTemplate": "T", "levelData": []}]})");
+    EXPECT_FALSE(Loads<PlanetLibrary>());
+    for (const char* error :
+         {"$.content[0].levelData[0].gift: expected the id of a gift in Content/GiftLibrary "
+          "(there is no \"nope\")",
+          "PlanetLibrary.json: $.content[0].levelData[0]: the level \"l1\" has a fault, so the "
+          "library cannot be loaded",
+          "$.content[0].levelData[1].orderId: expected a string (member is missing)",
+          "$.content[0].levelData[2].destructionPercent: expected a share above 0 and at most 1",
+          "$.content[0].levelModifiers[1]: expected one of Fog, Ice, Fire, Gas (found \"Smoke\")"})
+        EXPECT_TRUE(world.ExpectLog(LogType::Error, error)) << error;
+    for (const auto& entry : world.Logs())
+        if (!entry.expected) ADD_FAILURE() << "unexpected " << entry.message;
+}
+
+TEST(ContentLoading, ALaterItemWithAnIdAlreadyUsedIsLeftOut) {
+    World world;
+    ContentFolder folder(world.dataPath() / "assets");
+    RegisterTestPowerKinds({"ForcePush", "SaberThrow"});
+    folder.Write("PowerLibrary", R"({"content": [
+        {"kind": "ForcePush", "id": "p", "powerName": "First"},
+        {"kind": "SaberThrow", "id": "p", "powerName": "Second"}]})");
+    auto powers = Load<PowerLibrary>();
+    ASSERT_TRUE(powers);
+    ASSERT_EQ(powers->Content().size(), 1u);
+    EXPECT_EQ(powers->Content()[0]->Name(), "First");
+    EXPECT_TRUE(world.ExpectLog(
+        LogType::Error, "$.content[1].id: expected an id no other power of the library has"));
+    EXPECT_TRUE(world.ExpectLog(LogType::Error, "$.content[1]: the power \"p\" is left out"));
 }

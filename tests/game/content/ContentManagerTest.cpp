@@ -23,6 +23,7 @@ const std::pair<const char*, const char*> kSmallContent[] = {
     {"RanksLibrary", R"({"content": [{"id": "r", "title": "R", "rankColour": "GOLD",
         "reachedAtLevel": 0}]})"},
     {"CustomerRequestLibrary", R"({"content": []})"},
+    {"LanguageLibrary", R"({"content": []})"},
 };
 
 void WriteSmallContent(const ContentFolder& folder) {
@@ -51,6 +52,7 @@ TEST(ContentManager, InitLoadsEveryLibraryFromItsResourcePath) {
     EXPECT_EQ(manager.powerLibrary, Cached<PowerLibrary>());
     EXPECT_EQ(manager.ranksLibrary, Cached<RanksLibrary>());
     EXPECT_EQ(manager.customerLibrary, Cached<CustomerRequestLibrary>());
+    EXPECT_EQ(manager.languageLibrary, Cached<LanguageLibrary>());
     EXPECT_EQ(ContentManager::GetLibrary<RanksLibrary>().get(), manager.RanksLibrary());
     EXPECT_EQ(manager.PlanetLibrary()->AllLevelData().at(0)->LevelIndex(), 0);
 }
@@ -62,7 +64,7 @@ TEST(ContentManager, MissingLibrariesAreReportedInLoadOrderAndRetriedOnRead) {
     EXPECT_TRUE(manager.LoadFailed());
     const char* order[] = {"CurrencyAssets",        "PlanetLibrary", "PartsLibrary",
                            "GameSettingsLibrary",   "PowerLibrary",  "RanksLibrary",
-                           "CustomerRequestLibrary"};
+                           "CustomerRequestLibrary", "LanguageLibrary"};
     ASSERT_EQ(world.Logs().size(), std::size(order));
     for (std::size_t i = 0; i < std::size(order); ++i) {
         EXPECT_NE(
@@ -81,6 +83,7 @@ TEST(ContentManager, MissingLibrariesAreReportedInLoadOrderAndRetriedOnRead) {
     manager.GameSettingsLibrary();
     manager.PowerLibrary();
     manager.CustomerLibrary();
+    manager.LanguageLibrary();
     EXPECT_FALSE(manager.LoadFailed());
 }
 

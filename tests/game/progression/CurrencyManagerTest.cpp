@@ -109,3 +109,16 @@ TEST_F(Wallet, DestroyedWalletNoLongerWritesBack) {
     scene.credits->Add(1);
     EXPECT_EQ(Saved(*scene.credits), 300);
 }
+
+TEST_F(Wallet, ReloadOfTheSaveRestoresTheReloadedAmounts) {
+    ProgressionScene::StoreRecord(
+        R"({"appVersion":"0.9.0","currencySaveData":[{"Amount":7,"currencyID":"gems"},)"
+        R"({"Amount":-3,"currencyID":"credits"}]})");
+    probe->calls.clear();
+    SaveManager::Instance()->Load();
+    world.Frames(2);
+    EXPECT_EQ(scene.gems->CurrentAmount(), 7);
+    EXPECT_EQ(scene.credits->CurrentAmount(), 0);  // clamped by the record's validation
+    EXPECT_EQ(probe->calls, std::vector<std::string>{"Initialise"});
+    EXPECT_TRUE(world.ExpectLog(LogType::Warning, "\"credits\" was -3"));
+}

@@ -31,26 +31,32 @@ using Orvo::Game::GameManager;
 using Orvo::Game::PartUnlockManager;
 using Orvo::Game::Saber::Currency;
 
-// Local time is UTC for the life of this object.
-class UtcZone {
+// Local time follows the POSIX TZ `rule` for the life of this object.
+class ScopedTimeZone {
 public:
-    UtcZone() {
+    explicit ScopedTimeZone(const char* rule) {
         if (const char* old = std::getenv("TZ")) old_ = old;
-        setenv("TZ", "UTC0", 1);
+        setenv("TZ", rule, 1);
         tzset();
     }
-    ~UtcZone() {
+    ~ScopedTimeZone() {
         if (old_)
             setenv("TZ", old_->c_str(), 1);
         else
             unsetenv("TZ");
         tzset();
     }
-    UtcZone(const UtcZone&) = delete;
-    UtcZone& operator=(const UtcZone&) = delete;
+    ScopedTimeZone(const ScopedTimeZone&) = delete;
+    ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
 
 private:
     std::optional<std::string> old_;
+};
+
+// Local time is UTC for the life of this object.
+class UtcZone : public ScopedTimeZone {
+public:
+    UtcZone() : ScopedTimeZone("UTC0") {}
 };
 
 inline const DateTime kNow{2025, 3, 14, 15, 9, 26, DateTimeKind::Local};

@@ -38,9 +38,11 @@ constexpr const char* kPlayedRecord =
     R"("unlockedPartIDs":["A"],"bonusUnlockProgress":0.35,"equippedSaberIndex":2,)"
     R"("saberInventory":[{"guid":"0f8fad5b-d9cb-469f-a165-70867728950e","partIDs":["p0","A"]},)"
     R"(null,{"guid":"7c9e6679-7425-40de-944b-e07fc1f90ae7","partIDs":[]}],)"
-    R"("powerSaveDataList":[{"id":"push","charges":0,"unlocked":true}],)"
+    R"("powerSaveDataList":[{"id":"push","charges":0,"unlocked":true},)"
+    R"({"id":"toss","charges":2,"unlocked":false}],)"
     R"("equippedPowerID":"push","tutorialProgress":5,"claimedRankDataIndices":[0,2],)"
-    R"("currencySaveData":[{"Amount":730,"currencyID":"credits"}],"languageIndex":3,)"
+    R"("currencySaveData":[{"Amount":730,"currencyID":"credits"},)"
+    R"({"Amount":0,"currencyID":"gems"}],"languageIndex":3,)"
     R"("debugLevelProgress":true})";
 
 std::string WithField(const std::string& field, const std::string& value) {
@@ -79,7 +81,7 @@ TEST(UserDataStartUp, FirstStartCreatesTheRecordAndAnnouncesItThreeTimes) {
 
     SaveManager::Instance()->Save();
     EXPECT_EQ(ProgressionScene::Stored(),
-              engine::Json({{"SaveMetaData", "{}"}, {"UserData", kFirstStartRecord}}).dump());
+              engine::Json({{"UserData", kFirstStartRecord}, {"SaveMetaData", "{}"}}).dump());
 }
 
 TEST(UserDataStartUp, SavedRecordRoundTripsByteForByte) {
@@ -168,22 +170,31 @@ TEST(UserDataStartUp, SaberInventoryIsPaddedAndAllZeroRecordsFreed) {
     }
 }
 
-TEST(UserDataStartUp, StartingRecordsOnlyForMissingOrEmptyLists) {
+TEST(UserDataStartUp, SavedRecordIsReconciledWithTheContent) {
     struct Case {
         std::string field;
         std::string saved;
         std::string expected;
+        int warnings;
     } cases[] = {
         {"currencySaveData", "[]",
-         R"([{"Amount":100,"currencyID":"credits"},{"Amount":0,"currencyID":"gems"}])"},
+         R"([{"Amount":100,"currencyID":"credits"},{"Amount":0,"currencyID":"gems"}])", 0},
         {"currencySaveData", "null",
-         R"([{"Amount":100,"currencyID":"credits"},{"Amount":0,"currencyID":"gems"}])"},
+         R"([{"Amount":100,"currencyID":"credits"},{"Amount":0,"currencyID":"gems"}])", 0},
         {"currencySaveData", R"([{"Amount":5,"currencyID":"gems"}])",
-         R"([{"Amount":5,"currencyID":"gems"}])"},
+         R"([{"Amount":5,"currencyID":"gems"},{"Amount":100,"currencyID":"credits"}])", 0},
+        {"currencySaveData",
+         R"([{"Amount":-5,"currencyID":"gems"},{"Amount":5000,"currencyID":"credits"},)"
+         R"({"Amount":1,"currencyID":"gone"}])",
+         R"([{"Amount":0,"currencyID":"gems"},{"Amount":1000,"currencyID":"credits"},)"
+         R"({"Amount":1,"currencyID":"gone"}])",
+         2},
         {"powerSaveDataList", "null",
-         R"([{"id":"push","charges":3,"unlocked":true},{"id":"toss","charges":2,"unlocked":false}])"},
-        {"powerSaveDataList", R"([{"id":"toss","charges":9,"unlocked":true}])",
-         R"([{"id":"toss","charges":9,"unlocked":true}])"},
+         R"([{"id":"push","charges":3,"unlocked":true},{"id":"toss","charges":2,"unlocked":false}])",
+         0},
+        {"powerSaveDataList", R"([{"id":"toss","charges":-9,"unlocked":true}])",
+         R"([{"id":"toss","charges":0,"unlocked":true},{"id":"push","charges":3,"unlocked":true}])",
+         1},
     };
     for (const Case& c : cases) {
         World world;
@@ -193,7 +204,19 @@ TEST(UserDataStartUp, StartingRecordsOnlyForMissingOrEmptyLists) {
         SaveManager::Instance()->Save();
         EXPECT_EQ(engine::Json::parse(ProgressionScene::StoredRecord())[c.field].dump(), c.expected)
             << c.field << " saved as " << c.saved;
+        EXPECT_EQ(world.CountLogs(LogType::Warning, "UserData: the saved"), c.warnings) << c.saved;
+        while (world.ExpectLog(LogType::Warning, "UserData: the saved")) {
+        }
     }
+}
+
+TEST(UserDataStartUp, UnlockedPartCountCountsOnlyPartsThatExistAndAreNotDefault) {
+    World world;
+    ProgressionScene scene(world);
+    ProgressionScene::StoreRecord(WithField("unlockedPartIDs", R"(["A","gone","p0","A","C"])"));
+    scene.Start();
+    // "A" and "C", plus the one DEFAULT part.
+    EXPECT_EQ(scene.userData->TotalPartsUnlocked(), 3);
 }
 
 TEST(UserDataStartUp, SoundSettingsReachTheSoundManagerWhenItWakes) {
@@ -234,5 +257,42 @@ TEST(UserDataStartUp, SessionCountsResumesAfterThirtyMinutes) {
         EXPECT_EQ(scene.userData->SessionCount(), c.sessions) << c.minutesAway;
         EXPECT_EQ(scene.userData->LastActivity(), lastActivity.AddMinutes(c.minutesAway));
         EXPECT_EQ(changes.count, 0);
+    }
+}
+
+TEST(UserDataStartUp, PauseSaveHoldsThePausesLastActivity) {
+    World world;
+    ProgressionScene scene(world);
+    ProgressionScene::StoreRecord(kPlayedRecord);
+    scene.Start();
+    const DateTime pause{2025, 3, 14, 16, 45, 0, 125, DateTimeKind::Local};
+    DateTime::SetClockForTests(pause);
+    world.engine().SendApplicationPause(true);
+    EXPECT_EQ(engine::Json::parse(ProgressionScene::StoredRecord()).at("lastActivity"),
+              pause.ToIsoString());
+}
+
+TEST(UserDataStartUp, TimeAwayIsMeasuredBetweenUtcInstantsAcrossDaylightSaving) {
+    ScopedTimeZone zone("CET-1CEST,M3.5.0,M10.5.0/3");
+    struct Case {
+        const char* lastActivity;
+        DateTime resumeUtc;
+        int sessions;
+    } cases[] = {
+        // 25 minutes away although the clock moved forward an hour.
+        {"2025-03-30T01:50:00+01:00", DateTime(2025, 3, 30, 1, 15, 0, DateTimeKind::Utc), 7},
+        // 35 minutes away although the clock moved back an hour.
+        {"2025-10-26T02:40:00+02:00", DateTime(2025, 10, 26, 1, 15, 0, DateTimeKind::Utc), 8},
+    };
+    for (const Case& c : cases) {
+        World world;
+        ProgressionScene scene(world);
+        engine::Json record = engine::Json::parse(kPlayedRecord);
+        record["lastActivity"] = c.lastActivity;
+        ProgressionScene::StoreRecord(record.dump());
+        scene.Start();
+        DateTime::SetClockForTests(c.resumeUtc);
+        world.engine().SendApplicationPause(false);
+        EXPECT_EQ(scene.userData->SessionCount(), c.sessions) << c.lastActivity;
     }
 }

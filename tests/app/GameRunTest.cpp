@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "GameProcess.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Json.h"
+#include "engine/prefs/SqliteDatabase.h"
+#include "support/Scratch.h"
+
+using apptest::RunGame;
+using engine::Json;
+using engine::SqliteDatabase;
+using testsupport::ScratchFolder;
+
+namespace {
+
+SqliteDatabase OpenStore(const ScratchFolder& data) {
+    std::string error;
+    auto db = SqliteDatabase::Open(data / "prefs.sqlite", 1000, error);
+    EXPECT_TRUE(db) << error;
+    return std::move(*db);
+}
+
+std::string StoredSave(const ScratchFolder& data) {
+    auto rows = OpenStore(data).Run("SELECT value FROM preferences WHERE key = 'SaveData'").rows;
+    return rows.empty() ? "" : rows[0][0];
+}
+
+engine::DateTime LastActivity(const std::string& document) {
+    Json record = Json::parse(Json::parse(document).at("UserData").get<std::string>());
+    return *engine::DateTime::ParseIso(record.at("lastActivity").get<std::string>());
+}
+
+bool Has(const std::string& output, const std::string& text) {
+    return output.find(text) != std::string::npos;
+}
+
+}  // namespace
+
+TEST(GameRun, PoliteStopRunsTheQuitPathWithItsSave) {
+    ScratchFolder data;
+    auto first = RunGame({"--data-dir", data.path().string(), "--frames", "3"});
+    ASSERT_EQ(first.status, 0) << first.output;
+    EXPECT_TRUE(Has(first.output, "[saber] quit: save written")) << first.output;
+    EXPECT_TRUE(Has(first.output, "[saber] logs: ")) << first.output;
+    std::string before = StoredSave(data);
+    ASSERT_FALSE(before.empty());
+
+    for (int signal : {SIGTERM, SIGINT}) {
+        auto stopped = RunGame({"--data-dir", data.path().string(), "--frames", "1000000000"},
+                               [&](const std::string& line, pid_t game) {
+                                   if (Has(line, "[saber] player record:")) kill(game, signal);
+                               });
+        EXPECT_EQ(stopped.status, 0) << stopped.output;
+        EXPECT_TRUE(Has(stopped.output, "stopping on signal " + std::to_string(signal)))
+            << stopped.output;
+        EXPECT_TRUE(Has(stopped.output, "[saber] quit: save written")) << stopped.output;
+        std::string after = StoredSave(data);
+        EXPECT_GT(LastActivity(after), LastActivity(before));
+        before = after;
+    }
+}
+
+TEST(GameRun, StoreLockedAtStartKeepsTheSaveAndFailsTheRun) {
+    ScratchFolder data;
+    ASSERT_EQ(RunGame({"--data-dir", data.path().string(), "--frames", "3"}).status, 0);
+    std::string before = StoredSave(data);
+    SqliteDatabase other = OpenStore(data);
+    ASSERT_TRUE(other.Run("BEGIN EXCLUSIVE").ok());
+    auto locked = RunGame({"--data-dir", data.path().string(), "--frames", "3"});
+    ASSERT_TRUE(other.Run("COMMIT").ok());
+    EXPECT_EQ(locked.status, 4) << locked.output;
+    EXPECT_TRUE(
+        Has(locked.output, "quit: the save was not written: the stored save could not be read"))
+        << locked.output;
+    EXPECT_FALSE(Has(locked.output, "quit: save written"));
+    EXPECT_EQ(StoredSave(data), before);
+}
+
+TEST(GameRun, LogsLineOnlyWhenTheRunFolderExists) {
+    ScratchFolder data;
+    std::ofstream(data / "Logs") << "a file where the logs folder should be";
+    auto run = RunGame({"--data-dir", data.path().string(), "--frames", "1"});
+    EXPECT_FALSE(Has(run.output, "[saber] logs: ")) << run.output;
+    EXPECT_TRUE(Has(run.output, "no log files for this run")) << run.output;
+}
+
+namespace {
+
+// A copy of the built-in content with one text replaced in one file.
+struct BrokenContent {
+    const char* file;
+    std::string from, to;
+    std::string error;
+};
+
+std::filesystem::path CopyWithFault(const ScratchFolder& scratch, const BrokenContent& fault) {
+    const auto assets = scratch / "assets";
+    std::filesystem::copy(std::getenv("BF_ASSETS"), assets,
+                          std::filesystem::copy_options::recursive);
+    const auto file = assets / "Resources" / "Content" / fault.file;
+    std::ifstream in(file);
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    in.close();
+    if (fault.from.empty()) {
+        std::filesystem::remove(file);
+        return assets;
+    }
+    auto at = text.find(fault.from);
+    EXPECT_NE(at, std::string::npos) << fault.file << ": " << fault.from;
+    if (at != std::string::npos) text.replace(at, fault.from.size(), fault.to);
+    std::ofstream(file) << text;
+    return assets;
+}
+
+}  // namespace
+
+TEST(GameRun, BrokenContentStopsTheStartWithItsError) {
+    const BrokenContent faults[] = {
+        {"PartsLibrary.json", R"("partsPerSaber": 4)", R"("partsPerSaber": 0)",
+         "PartsLibrary.json: $.constants.partsPerSaber: expected at least 1 part per saber"},
+        {"PartsLibrary.json", R"("partsPerSaber": 4)", R"("partsPerSaber": 4294967301)",
+         "$.constants.partsPerSaber: expected an integer from -2147483648 to 2147483647"},
+        {"PartsLibrary.json", R"("partsPerSaber": 4)", R"("partsPerSaber": 1e400)",
+         "PartsLibrary.json: not valid JSON: [json.exception.out_of_range.406] number overflow"},
+        {"PartsLibrary.json", R"("GRIP",)", R"("POMMEL",)",
+         "$.constants.buildOrder: expected each part kind exactly once"},
+        {"GameSettingsLibrary.json", R"("startingInventorySlots": 2)",
+         R"("startingInventorySlots": 21)", "$.constants.startingInventorySlots: expected from "
+                                            "1 to 20 slots"},
+        {"GameSettingsLibrary.json", R"("amount": 10)", R"("amount": 100000)",
+         "$.constants.startingCurrenciesAndAmounts[1].amount: expected an amount from 0 to the "
+         "cap of \"gems\" (99999)"},
+        {"GameSettingsLibrary.json", R"("multiplier": 3.0)", R"("multiplier": 101)",
+         "expected a multiplier from 0 to 100"},
+        {"RanksLibrary.json", R"("reachedAtLevel": 4)", R"("reachedAtLevel": 1)",
+         "RanksLibrary.json: $.content: expected ranks sorted by reachedAtLevel"},
+        {"PlanetLibrary.json", R"("destructionPercent": 0.6)", R"("destructionPercent": 0)",
+         "the level \"verdis_1\" has a fault, so the library cannot be loaded"},
+        {"LanguageLibrary.json", "", "", "'Content/LanguageLibrary' does not exist"},
+    };
+    for (const auto& fault : faults) {
+        SCOPED_TRACE(fault.error);
+        ScratchFolder scratch;
+        auto assets = CopyWithFault(scratch, fault);
+        auto run = RunGame({"--data-dir", (scratch / "data").string(), "--assets",
+                            assets.string(), "--frames", "1"});
+        EXPECT_EQ(run.status, 2) << run.output;
+        EXPECT_TRUE(Has(run.output, fault.error)) << run.output;
+        EXPECT_TRUE(Has(run.output, "the game cannot start")) << run.output;
+    }
+}
