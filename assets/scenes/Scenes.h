@@ -11,5 +11,8 @@ inline constexpr const char* kFallbackScene = "Fallback";
 void RegisterAll();
 // The fallback scene and one scene per level of the built-in content (part of RegisterAll).
 void RegisterLevelScenes();
+// Logs an error for every scene the loaded content names (levels, orders' bonus levels, the
+// fallback scene) that is not registered; returns how many. Nothing without content.
+int CheckContentScenes();
 
 }  // namespace Scenes

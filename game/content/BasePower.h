@@ -7,6 +7,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/Routine.h"
+#include "engine/core/StaticEvent.h"
 #include "framework/content/ContentItem.h"
 
 namespace Orvo::Libraries {
@@ -17,6 +18,9 @@ namespace Orvo::Libraries {
 class BasePower : public Brightforge::Data::ScriptableContentItem {
 public:
     using Factory = std::function<std::shared_ptr<BasePower>()>;
+
+    // Raised each time a power is cast in a level.
+    static inline engine::StaticEvent<BasePower&> OnCast;
 
     // Registers the class a power item of `kind` is made of; a second registration of the
     // same kind replaces the first.

@@ -13,7 +13,7 @@
 #include "game/content/SaberSaveData.h"
 #include "game/flow/DebugController.h"
 #include "game/flow/FlowProgression.h"
-#include "game/flow/LevelData.h"
+#include "game/slice/level/LevelData.h"
 #include "game/progression/TutorialProgress.h"
 #include "game/progression/UserData.h"
 #include "services/ads/AdTriggers.h"
