@@ -1,5 +1,7 @@
 #include "assets/scenes/Scenes.h"
 
+#include "assets/scenes/ArmouryScreen.h"
+#include "assets/scenes/LevelSelectScreen.h"
 #include "assets/scenes/MenuCanvas.h"
 #include "assets/templates/SaberTemplates.h"
 
@@ -128,6 +130,8 @@ void RegisterAll() {
     engine::SceneManager::Register(kStartScene, BuildStartScene);
     RegisterLevelScenes();
     SaberTemplates::RegisterAll();
+    RegisterLevelSelectTemplates();
+    RegisterMenuSaberTemplate();
 }
 
 }  // namespace Scenes

@@ -32,7 +32,12 @@ public:
     // Opens the rank-up screen; `onFinished` runs when the player claims its reward.
     virtual void OpenRankScreen(std::function<void()> onFinished) = 0;
 
+    // Refreshes the rank progress widget; nothing until the rank manager exists.
+    virtual void UpdateRankWidget() {}
+
     virtual bool HasLockedParts() = 0;
+    // Whether the next locked part's unlock progress is reached (a part is ready to claim).
+    virtual bool PlayerCanUnlockNextPart() { return false; }
     virtual bool PlayerMadeProgress() = 0;
     // Opens the part-unlock progress screen; `onComplete(partUnlocked, unlockedPart)` runs
     // when it finishes (the part is null when none was unlocked).
