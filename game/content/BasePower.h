@@ -57,7 +57,6 @@ public:
 
     engine::Event<BasePower&> OnChargesChanged;
     engine::Event<BasePower&> OnUnlocked;
-    static inline engine::Event<BasePower&> OnCast;
 
     const std::string& Name() const { return powerName; }
     const std::string& Icon() const { return powerIcon; }
