@@ -5,6 +5,7 @@
 #include "assets/scenes/ArmouryScreen.h"
 #include "assets/scenes/LevelSelectScreen.h"
 #include "assets/scenes/MenuWidgets.h"
+#include "assets/scenes/ResultScreens.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -31,7 +32,7 @@ UIScreen<>& PlainScreen(const std::string& name, engine::Transform& canvas) {
 
 }  // namespace
 
-void BuildMenuCanvas() {
+void BuildMenuCanvas(const std::vector<std::shared_ptr<Orvo::Game::Saber::Currency>>& currencies) {
     GameObject& root = GameObject::CreateWith<engine::RectTransform>("UICanvas");
     root.AddComponent<engine::Canvas>();
     // Read for the reference height; the canvas keeps a scale of 1.
@@ -41,6 +42,7 @@ void BuildMenuCanvas() {
     ui.levelSelectScreen = &BuildLevelSelectScreen(root.transform());
     ui.armouryScreen = &BuildArmouryScreen(root.transform());
     ui.emptyScreen = &PlainScreen("EmptyScreen", root.transform());
+    BuildResultScreens(ui, root.transform(), currencies);
 
     GameObject& countdown = FullScreenChild("Countdown", root.transform());
     countdown.AddComponent<Orvo::UI::Countdown>();

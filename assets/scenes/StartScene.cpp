@@ -24,6 +24,7 @@
 #include "game/flow/SceneLoadingManager.h"
 #include "game/progression/CurrencyManager.h"
 #include "game/progression/PartUnlockManager.h"
+#include "game/progression/SliceableCurrencyRewardManager.h"
 #include "game/progression/UserData.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/MediationAdMediator.h"
@@ -116,12 +117,16 @@ void BuildStartScene() {
         GameObject::Create("CurrencyManager").AddComponent<Orvo::Game::CurrencyManager>();
     for (const auto& currency : currencies)
         wallet.currenciesAndGUIs.push_back({currency, nullptr});
+    auto& earnings = GameObject::Create("SliceableCurrencyRewardManager")
+                         .AddComponent<Orvo::Game::SliceableCurrencyRewardManager>();
+    for (const auto& currency : currencies)
+        earnings.currencyAndCurrencyGUIList.push_back({currency, nullptr});
     GameObject::Create("PartUnlockManager").AddComponent<Orvo::Game::PartUnlockManager>();
     GameObject::Create("Core").AddComponent<Core>();
     BuildServices();
     GameObject::Create("SceneLoadingManager").AddComponent<Orvo::Levels::SceneLoadingManager>();
     GameObject::Create("LevelLoadingManager").AddComponent<Orvo::Levels::LevelLoadingManager>();
-    BuildMenuCanvas();
+    BuildMenuCanvas(currencies);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ BasePower* PowerManager::GetEquippedPower() const {
 void PowerManager::SetEquippedPower(BasePower* power) {
     Game::GameManager* game = Game::GameManager::Instance();
     if (Data::UserData* record = game ? game->UserData() : nullptr)
-        record->SetEquippedPowerID(power ? power->id : std::string());
+        record->SetEquippedPowerID(power ? power->Id() : std::string());
     OnEquippedPowerChanged.Raise(power);
 }
 

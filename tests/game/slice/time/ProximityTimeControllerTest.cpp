@@ -48,7 +48,7 @@ TEST(ProximityTimeController, OnlyStrictlyCloserSourcesCountAndTheEarlierWinsATi
     ProximityTimeController& proximity = BuildProximity(world);
     std::vector<std::string> targets;
     auto sub = proximity.OnSlowmoTargetChanged.Subscribe([&](TimeTrigger* t) {
-        targets.push_back(t ? t->gameObject().name() : "none");
+        targets.push_back(t ? t->gameObject().name : "none");
     });
     TimeTrigger& edge = BuildSource(world, {10, 0, 0}, "Edge");
     world.Frames(2);
