@@ -15,36 +15,8 @@
 #include "game/slice/damage/DamageableSliceable.h"
 #include "game/slice/level/SliceGameController.h"
 
-// Counts the heap allocations of this program while `counting` is on.
-namespace {
-bool counting = false;
-long allocations = 0;
+#include "tests/support/HeapCounter.h"
 
-void* Allocate(std::size_t size) {
-    if (counting) ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(std::size_t size) {
-    return Allocate(size);
-}
-void* operator new[](std::size_t size) {
-    return Allocate(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -65,12 +37,11 @@ struct FrameStats {
 
 // One frame, timed and with its allocations counted.
 void TimedStep(Engine& engine, FrameStats& stats) {
-    allocations = 0;
-    counting = true;
+    const heapcount::Count before = heapcount::Now();
     const auto start = std::chrono::steady_clock::now();
     engine.Step(kFrame);
     const auto end = std::chrono::steady_clock::now();
-    counting = false;
+    const long allocations = static_cast<long>(heapcount::Since(before).allocations);
     const double ms = std::chrono::duration<double, std::milli>(end - start).count();
     stats.totalMs += ms;
     stats.worstMs = std::max(stats.worstMs, ms);

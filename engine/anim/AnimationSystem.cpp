@@ -10,12 +10,13 @@
 namespace engine {
 namespace {
 
-// Advances a snapshot (components may wake or be destroyed meanwhile), then drops the dead.
+// Advances the ones registered before the walk began, by index (components may register or
+// be destroyed meanwhile), then drops the dead.
 template <typename T, typename F>
 void AdvanceAll(std::vector<Ref<T>>& list, F advance) {
-    std::vector<Ref<T>> snapshot = list;
-    for (auto& ref : snapshot)
-        if (T* c = ref.Get(); c && c->isActiveAndEnabled()) Engine::Guard([&] { advance(*c); });
+    const std::size_t count = list.size();
+    for (std::size_t i = 0; i < count; ++i)
+        if (T* c = list[i].Get(); c && c->isActiveAndEnabled()) Engine::Guard([&] { advance(*c); });
     std::erase_if(list, [](const Ref<T>& ref) { return !ref; });
 }
 

@@ -1,6 +1,9 @@
 #include "engine/audio/AudioConfig.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
@@ -37,9 +40,13 @@ bool ReadName(const JsonReader& r, std::string& name, const std::vector<T>& take
     return true;
 }
 
+bool ValidLength(float seconds) {
+    return std::isfinite(seconds) && seconds > 0;
+}
+
 bool ReadLength(const JsonReader& r, float& out) {
     if (!r.Read("length", out)) return false;
-    if (std::isfinite(out) && out > 0) return true;
+    if (ValidLength(out)) return true;
     r["length"].Error("a length in seconds above 0");
     return false;
 }
@@ -140,6 +147,47 @@ const Playlist* AudioConfig::FindPlaylist(std::string_view name) const {
 }
 const MixerSnapshot* AudioConfig::FindSnapshot(std::string_view name) const {
     return FindByName(snapshots, name);
+}
+
+namespace {
+
+// Leaves out the clips whose length is not above 0, logging each; true when any was.
+template <typename Clip>
+bool DropBadLengths(std::vector<Clip>& clips, const std::string& owner) {
+    return std::erase_if(clips, [&](const Clip& clip) {
+               if (ValidLength(clip.length)) return false;
+               Debug::LogError("Audio configuration: clip '" + clip.clip + "' of " + owner +
+                               " needs a length in seconds above 0; it is left out");
+               return true;
+           }) > 0;
+}
+
+// Leaves out the entries without clips, logging each; true when any was.
+template <typename Entry, typename Clips>
+bool DropEmpty(std::vector<Entry>& entries, Clips Entry::*clips, const char* kind,
+               const char* what) {
+    return std::erase_if(entries, [&](const Entry& e) {
+               if (!(e.*clips).empty()) return false;
+               Debug::LogError(std::string("Audio configuration: ") + kind + " '" + e.name +
+                               "' needs a list of at least one " + what + "; it is left out");
+               return true;
+           }) > 0;
+}
+
+}  // namespace
+
+std::shared_ptr<const AudioConfig> AudioConfig::Checked(std::shared_ptr<const AudioConfig> config) {
+    if (!config) return config;
+    auto copy = std::make_shared<AudioConfig>(*config);
+    bool changed = false;
+    for (SoundGroup& group : copy->groups)
+        changed |= DropBadLengths(group.variations, "sound group '" + group.name + "'");
+    for (Playlist& playlist : copy->playlists)
+        changed |= DropBadLengths(playlist.songs, "playlist '" + playlist.name + "'");
+    changed |= DropEmpty(copy->groups, &SoundGroup::variations, "sound group", "variation");
+    changed |= DropEmpty(copy->playlists, &Playlist::songs, "playlist", "song");
+    if (!changed) return config;
+    return copy;
 }
 
 std::shared_ptr<AudioConfig> AudioConfig::FromJson(const JsonReader& reader) {

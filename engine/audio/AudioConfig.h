@@ -75,6 +75,10 @@ struct AudioConfig {
 
     // Null only when the document is not an object.
     static std::shared_ptr<AudioConfig> FromJson(const JsonReader& reader);
+    // A configuration built in code, with the reader's checks on its entries: variations and
+    // songs with a length not above 0, then groups without variations and playlists without
+    // songs are left out, each with a logged error. The same object when nothing is wrong.
+    static std::shared_ptr<const AudioConfig> Checked(std::shared_ptr<const AudioConfig> config);
 };
 
 }  // namespace engine

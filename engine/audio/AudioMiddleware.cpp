@@ -61,7 +61,7 @@ bool AudioMiddleware::LoadConfiguration(std::string_view resourcePath) {
 }
 
 void AudioMiddleware::SetConfiguration(std::shared_ptr<const AudioConfig> config) {
-    config_ = std::move(config);
+    config_ = AudioConfig::Checked(std::move(config));
     voices_.clear();
     nextVariation_.clear();
     pitches_.clear();

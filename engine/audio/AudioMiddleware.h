@@ -64,7 +64,8 @@ public:
 
     // Loads the configuration asset through Resources; false (with the loader's error) when
     // it is missing or malformed. Loading or setting a configuration stops every voice and
-    // playlist and takes the buses' mute states and the first snapshot from it.
+    // playlist and takes the buses' mute states and the first snapshot from it. A set
+    // configuration gets the file reader's checks (AudioConfig::Checked).
     bool LoadConfiguration(std::string_view resourcePath = kDefaultConfigPath);
     void SetConfiguration(std::shared_ptr<const AudioConfig> config);
     // Present once a configuration is loaded.

@@ -86,7 +86,8 @@ private:
     friend class Engine;
     friend class GameObject;
     GameObject* gameObject_ = nullptr;
-    std::uint64_t sequence_ = 0;  // creation order
+    std::uint64_t sequence_ = 0;     // creation order
+    std::size_t registryIndex_ = 0;  // in the engine's component list
     bool enabled_ = true;
     bool awoken_ = false;
     bool enableCalled_ = false;  // OnEnable delivered and not yet matched by OnDisable

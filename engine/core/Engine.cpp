@@ -25,8 +25,9 @@ Engine::~Engine() {
     DestroyAll();
     routines_.Clear();
     subsystemIndex_.clear();
-    while (!subsystems_.empty())
-        subsystems_.pop_back();  // newest first
+    subsystems_.clear();
+    while (!ownedSubsystems_.empty())
+        ownedSubsystems_.pop_back();  // newest first
     Application::SetPlaying(false);
     if (g_current == this) g_current = nullptr;
 }
@@ -44,13 +45,42 @@ void Engine::Invoke(Component& c, void (Component::*hook)()) {
 
 // ---------------------------------------------------------------- frame loop
 
+class Engine::DeleteBatch {
+public:
+    explicit DeleteBatch(Engine& engine) : engine_(engine) { ++engine_.deleteDepth_; }
+    ~DeleteBatch() {
+        if (--engine_.deleteDepth_ == 0) engine_.CloseHoles();
+    }
+    DeleteBatch(const DeleteBatch&) = delete;
+    DeleteBatch& operator=(const DeleteBatch&) = delete;
+
+private:
+    Engine& engine_;
+};
+
+Subsystem& Engine::AddSubsystem(std::unique_ptr<Subsystem> owned, std::type_index type, int rank) {
+    Subsystem& s = *owned;
+    subsystemIndex_[type] = &s;
+    ownedSubsystems_.push_back(std::move(owned));
+    auto at = std::upper_bound(subsystems_.begin(), subsystems_.end(), rank,
+                               [](int r, const RankedSubsystem& e) { return r < e.rank; });
+    std::size_t index = static_cast<std::size_t>(at - subsystems_.begin());
+    subsystems_.insert(at, {&s, rank});
+    // One placed at or before the running subsystem waits for the next phase.
+    if (subsystemCursor_ && index <= *subsystemCursor_) ++*subsystemCursor_;
+    return s;
+}
+
 template <typename F>
 void Engine::ForEachSubsystem(F&& hook) {
-    // By index: a hook may create a subsystem (it joins this walk at the end).
-    for (std::size_t i = 0; i < subsystems_.size(); ++i) {
-        Subsystem& s = *subsystems_[i];
+    std::size_t cursor = 0;
+    std::size_t* outer = subsystemCursor_;
+    subsystemCursor_ = &cursor;
+    for (; cursor < subsystems_.size(); ++cursor) {
+        Subsystem& s = *subsystems_[cursor].subsystem;
         Guard([&] { hook(s); });
     }
+    subsystemCursor_ = outer;
 }
 
 void Engine::Step(float dt) {
@@ -73,8 +103,7 @@ void Engine::Step(float dt) {
     ForEachUpdatable(&Component::Update);
     ForEachSubsystem([](Subsystem& s) { s.Update(); });
     routines_.RunPhase(false);
-    for (auto& s : subsystems_)
-        Guard([&] { s->PreLateUpdate(); });
+    ForEachSubsystem([](Subsystem& s) { s.PreLateUpdate(); });
     ForEachUpdatable(&Component::LateUpdate);
     ForEachSubsystem([](Subsystem& s) { s.LateUpdate(); });
     routines_.RunPhase(true);
@@ -86,6 +115,7 @@ void Engine::Step(float dt) {
 }
 
 void Engine::RunStartPhase() {
+    if (pendingStart_.empty()) return;
     auto pending = std::move(pendingStart_);
     pendingStart_.clear();
     for (auto& r : InExecutionOrder(pending)) {
@@ -103,7 +133,12 @@ void Engine::RunFixedSteps() {
     c.fixedAccumulator += c.deltaTime;
     // Guard against float residue so 0.02 s frames give exactly one fixed step each.
     const double eps = 1e-6;
+    int steps = 0;
     while (c.fixedAccumulator + eps >= c.fixedDeltaTime && c.fixedDeltaTime > 0.0f) {
+        if (steps++ == kMaxFixedStepsPerFrame) {
+            c.fixedAccumulator = 0;
+            break;
+        }
         c.fixedAccumulator -= c.fixedDeltaTime;
         c.fixedTime += c.fixedDeltaTime;
         c.inFixedStep = true;
@@ -128,40 +163,63 @@ std::vector<Ref<Component>> Engine::InExecutionOrder(const std::vector<Ref<Compo
     return {list.begin(), list.end()};
 }
 
-std::vector<Ref<Component>> Engine::AwokenInOrder() {
-    if (!componentsSorted_) {
-        std::stable_sort(components_.begin(), components_.end(), ExecutionLess);
-        componentsSorted_ = true;
+void Engine::SortComponents() {
+    if (componentsSorted_) return;
+    std::stable_sort(components_.begin(), components_.end(), ExecutionLess);
+    for (std::size_t i = 0; i < components_.size(); ++i)
+        components_[i]->registryIndex_ = i;
+    componentsSorted_ = true;
+    ++componentRevision_;
+}
+
+void Engine::CloseHoles() {
+    if (deleteDepth_ > 0) return;
+    if (objectHoles_) {
+        std::erase(objects_, nullptr);
+        for (std::size_t i = 0; i < objects_.size(); ++i)
+            objects_[i]->ownerIndex_ = i;
+        objectHoles_ = false;
     }
-    std::vector<Ref<Component>> out;
-    out.reserve(components_.size());
-    for (Component* c : components_)
-        if (c->awoken_) out.emplace_back(c);
-    return out;
+    if (componentHoles_ && walkDepth_ == 0) {
+        std::erase(components_, nullptr);
+        for (std::size_t i = 0; i < components_.size(); ++i)
+            components_[i]->registryIndex_ = i;
+        componentHoles_ = false;
+    }
+}
+
+template <typename F>
+void Engine::ForEachAwoken(F&& call) {
+    if (walkDepth_ == 0) {
+        CloseHoles();
+        if (!componentHoles_) SortComponents();
+    }
+    ++walkDepth_;
+    // By index: the list may grow (new components are not started yet) or get holes.
+    for (std::size_t i = 0; i < components_.size(); ++i)
+        if (Component* c = components_[i]; c && c->awoken_) call(*c);
+    --walkDepth_;
+    CloseHoles();
 }
 
 void Engine::ForEachUpdatable(void (Component::*hook)()) {
-    for (auto& r : AwokenInOrder()) {
-        Component* c = r.Get();
-        if (c && c->started_ && c->enableCalled_) Invoke(*c, hook);
-    }
+    ForEachAwoken([&](Component& c) {
+        if (c.started_ && c.enableCalled_) Invoke(c, hook);
+    });
 }
 
 void Engine::SendApplicationPause(bool paused) {
-    for (auto& r : AwokenInOrder())
-        if (Component* c = r.Get()) Guard([&] { c->OnApplicationPause(paused); });
+    ForEachAwoken([&](Component& c) { Guard([&] { c.OnApplicationPause(paused); }); });
 }
 
 void Engine::SendApplicationFocus(bool focused) {
-    for (auto& r : AwokenInOrder())
-        if (Component* c = r.Get()) Guard([&] { c->OnApplicationFocus(focused); });
+    ForEachAwoken([&](Component& c) { Guard([&] { c.OnApplicationFocus(focused); }); });
     Guard([&] { Application::focusChanged.Raise(focused); });
 }
 
 void Engine::DeliverQuit() {
     quitDelivered_ = true;
-    for (auto& r : AwokenInOrder())
-        if (Component* c = r.Get()) Invoke(*c, &Component::OnApplicationQuit);
+    ForEachAwoken([](Component& c) { Invoke(c, &Component::OnApplicationQuit); });
     Guard([] { Application::quitting.Raise(); });
 }
 
@@ -172,6 +230,7 @@ GameObject& Engine::CreateObject(std::string name, Transform* parent,
     std::unique_ptr<GameObject> owned(new GameObject());
     GameObject& go = *owned;
     go.name = std::move(name);
+    go.ownerIndex_ = objects_.size();
     objects_.push_back(std::move(owned));
     transform->gameObject_ = &go;
     transform->sequence_ = nextSequence_++;
@@ -182,13 +241,7 @@ GameObject& Engine::CreateObject(std::string name, Transform* parent,
         go.transform_->parent_ = parent;
         parent->children_.push_back(go.transform_);
     } else {
-        if (scenes_.activeHandle == 0) {
-            int handle = scenes_.nextHandle++;
-            scenes_.loaded.push_back({handle, "Untitled"});
-            scenes_.activeHandle = handle;
-        }
-        go.sceneHandle_ = scenes_.activeHandle;
-        scenes_.roots[go.sceneHandle_].push_back(&go);
+        AddRoot(go, ActiveSceneForNewRoots());
     }
     return go;
 }
@@ -198,7 +251,9 @@ Component& Engine::Attach(GameObject& go, std::unique_ptr<Component> owned) {
     c.gameObject_ = &go;
     c.sequence_ = nextSequence_++;
     go.components_.push_back(std::move(owned));
+    c.registryIndex_ = components_.size();
     components_.push_back(&c);
+    ++componentRevision_;
     componentsSorted_ = false;
     if (buildDepth_ > 0)
         pendingWake_.emplace_back(&c);
@@ -238,7 +293,7 @@ GameObject* Engine::Instantiate(std::string_view templateName, Transform* parent
 
 void Engine::Activate(Component& c) {
     GameObject& go = c.gameObject();
-    if (c.IsDestroyMarked() || go.IsDestroyMarked() || !go.activeInHierarchy()) return;
+    if (c.IsDestroyMarked() || go.IsDestroyMarkedInHierarchy() || !go.activeInHierarchy()) return;
     if (!c.awoken_) {
         c.awoken_ = true;
         Invoke(c, &Component::Awake);
@@ -249,7 +304,7 @@ void Engine::Activate(Component& c) {
 void Engine::TryEnable(Component& c) {
     GameObject& go = c.gameObject();
     if (!c.awoken_ || c.enableCalled_ || !c.enabled_ || c.IsDestroyMarked() ||
-        go.IsDestroyMarked() || !go.activeInHierarchy())
+        go.IsDestroyMarkedInHierarchy() || !go.activeInHierarchy())
         return;
     c.enableCalled_ = true;
     Invoke(c, &Component::OnEnable);
@@ -330,10 +385,12 @@ void Engine::DestroyImmediate(Object& target) {
 }
 
 void Engine::ProcessDestroys() {
+    if (pendingDestroy_.empty()) return;
+    DeleteBatch batch(*this);
     while (!pendingDestroy_.empty()) {
-        auto pending = std::move(pendingDestroy_);
-        pendingDestroy_.clear();
-        for (auto& r : pending) {
+        // Swap-then-drain; destroys asked for meanwhile are drained in the next round.
+        std::swap(destroying_, pendingDestroy_);
+        for (auto& r : destroying_) {
             Object* o = r.Get();
             if (!o) continue;
             if (auto* go = dynamic_cast<GameObject*>(o))
@@ -341,43 +398,76 @@ void Engine::ProcessDestroys() {
             else if (auto* c = dynamic_cast<Component*>(o))
                 DeleteComponent(*c);
         }
+        destroying_.clear();
+    }
+}
+
+void Engine::Unregister(Component& c) {
+    routines_.StopAll(c);
+    if (c.registryIndex_ < components_.size() && components_[c.registryIndex_] == &c) {
+        components_[c.registryIndex_] = nullptr;
+        componentHoles_ = true;
+        ++componentRevision_;
     }
 }
 
 void Engine::DeleteComponent(Component& c) {
+    if (c.gameObject().deletion_ != 0) return;  // goes with its object
+    DeleteBatch batch(*this);
     c.destroyMarked_ = true;
     routines_.StopAll(c);
     Disable(c);
     if (c.awoken_) Invoke(c, &Component::OnDestroy);
-    routines_.StopAll(c);
-    components_.erase(std::remove(components_.begin(), components_.end(), &c), components_.end());
+    Unregister(c);
     auto& list = c.gameObject().components_;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &c; });
     if (it != list.end()) list.erase(it);  // deletes the component
 }
 
-void Engine::DeleteObject(GameObject& go) {
-    std::vector<GameObject*> subtree;
-    CollectSubtree(go, subtree, false);
-    std::vector<Ref<GameObject>> refs(subtree.begin(), subtree.end());
-    for (GameObject* o : subtree)
-        o->destroyMarked_ = true;
-    for (auto& r : refs) {
-        GameObject* o = r.Get();
+// Appends the not yet doomed objects under each doomed one (depth first, parents before
+// children): the subtree at first, then children created or moved under it since.
+bool Engine::CollectDoomed(std::vector<Ref<GameObject>>& doomed, std::uint64_t deletion) {
+    const std::size_t before = doomed.size();
+    std::vector<Transform*> stack;
+    for (std::size_t i = 0; i < doomed.size(); ++i) {
+        GameObject* o = doomed[i].Get();
+        if (!o) continue;
+        auto& children = o->transform_->children_;
+        for (auto child = children.rbegin(); child != children.rend(); ++child)
+            if ((*child)->gameObject().deletion_ == 0) stack.push_back(*child);
+        // Each new subtree right after its parent's entries.
+        while (!stack.empty()) {
+            GameObject& next = stack.back()->gameObject();
+            stack.pop_back();
+            if (next.deletion_ != 0) continue;
+            next.deletion_ = deletion;
+            next.destroyMarked_ = true;
+            doomed.emplace_back(&next);
+            auto& below = next.transform_->children_;
+            for (auto child = below.rbegin(); child != below.rend(); ++child)
+                stack.push_back(*child);
+        }
+    }
+    return doomed.size() > before;
+}
+
+void Engine::DisableDoomed(const std::vector<Ref<GameObject>>& doomed, std::size_t first) {
+    for (std::size_t i = first; i < doomed.size(); ++i) {
+        GameObject* o = doomed[i].Get();
         if (!o) continue;
         for (auto& c : o->components_) {
             c->destroyMarked_ = true;
             routines_.StopAll(*c);
         }
-        std::vector<Ref<Component>> comps;
-        for (auto& c : o->components_)
-            comps.emplace_back(c.get());
+        std::vector<Ref<Component>> comps(o->components_.size());
+        for (std::size_t k = 0; k < comps.size(); ++k)
+            comps[k] = o->components_[k].get();
         for (auto& cr : comps)
             if (Component* c = cr.Get()) Disable(*c);
     }
     // OnDestroy, children before parents.
-    for (auto it = refs.rbegin(); it != refs.rend(); ++it) {
-        GameObject* o = it->Get();
+    for (std::size_t i = doomed.size(); i-- > first;) {
+        GameObject* o = doomed[i].Get();
         if (!o) continue;
         std::vector<Ref<Component>> comps;
         for (auto& c : o->components_)
@@ -387,55 +477,118 @@ void Engine::DeleteObject(GameObject& go) {
             if (c && c->awoken_ && c != o->transform_) Invoke(*c, &Component::OnDestroy);
         }
     }
-    GameObject* root = refs.front().Get();
-    if (!root) return;
-    Reparent(root->transform(), nullptr);
-    auto& sceneRoots = scenes_.roots[root->sceneHandle_];
-    sceneRoots.erase(std::remove(sceneRoots.begin(), sceneRoots.end(), root), sceneRoots.end());
-    for (auto it = refs.rbegin(); it != refs.rend(); ++it) {
+}
+
+// Takes the object out of a parent that stays, or out of its scene's roots, and lets go of
+// children that another deletion in progress takes.
+void Engine::Unlink(GameObject& go, std::uint64_t deletion) {
+    Transform& t = *go.transform_;
+    if (!t.parent_) {
+        RemoveRoot(go);
+    } else if (t.parent_->gameObject().deletion_ != deletion) {
+        t.parent_->RemoveChild(&t);
+        t.parent_ = nullptr;
+    }
+    for (Transform* child : t.children_)
+        if (child->gameObject().deletion_ != deletion) child->parent_ = nullptr;
+    Transform::Touch();
+}
+
+void Engine::DeleteObject(GameObject& go) {
+    if (go.deletion_ != 0) return;  // already going (a destroy from its own callbacks)
+    DeleteBatch batch(*this);
+    const std::uint64_t deletion = nextDeletion_++;
+    go.deletion_ = deletion;
+    go.destroyMarked_ = true;
+    std::vector<Ref<GameObject>> doomed{Ref<GameObject>(&go)};
+    CollectDoomed(doomed, deletion);
+    // The callbacks may create children under doomed objects or move objects there: those
+    // go too, with their own callbacks.
+    for (std::size_t first = 0; first < doomed.size();) {
+        std::size_t end = doomed.size();
+        DisableDoomed(doomed, first);
+        first = end;
+        CollectDoomed(doomed, deletion);
+    }
+    for (auto& r : doomed)
+        if (GameObject* o = r.Get()) Unlink(*o, deletion);
+    for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) {
         GameObject* o = it->Get();
         if (!o) continue;
-        for (auto& c : o->components_) {
-            routines_.StopAll(*c);
-            components_.erase(std::remove(components_.begin(), components_.end(), c.get()),
-                              components_.end());
-        }
-        auto found =
-            std::find_if(objects_.begin(), objects_.end(), [&](auto& p) { return p.get() == o; });
-        if (found != objects_.end()) {
-            std::unique_ptr<GameObject> dying = std::move(*found);
-            objects_.erase(found);
-            dying->components_.clear();
-        }
+        for (auto& c : o->components_)
+            Unregister(*c);
+        std::unique_ptr<GameObject> dying = std::move(objects_[o->ownerIndex_]);
+        objectHoles_ = true;
+        dying->components_.clear();
     }
 }
 
 void Engine::DestroyAll() {
+    DeleteBatch batch(*this);
     std::vector<Ref<GameObject>> roots;
     for (auto& go : objects_)
-        if (!go->transform().parent()) roots.emplace_back(go.get());
+        if (go && !go->transform().parent()) roots.emplace_back(go.get());
     for (auto& r : roots)
         if (GameObject* go = r.Get()) DeleteObject(*go);
     pendingDestroy_.clear();
+    orphanRoots_.clear();
 }
 
 void Engine::Reparent(Transform& t, Transform* newParent) {
     GameObject& go = t.gameObject();
+    int handle = go.sceneHandle_;
     if (t.parent_) {
+        handle = t.root().gameObject().sceneHandle_;
         t.parent_->RemoveChild(&t);
     } else {
-        auto& roots = scenes_.roots[go.sceneHandle_];
-        roots.erase(std::remove(roots.begin(), roots.end(), &go), roots.end());
-    }
-    if (!newParent && t.parent_) {
-        go.sceneHandle_ = t.root().gameObject().sceneHandle_;
+        RemoveRoot(go);
     }
     t.parent_ = newParent;
     Transform::Touch();
-    if (newParent) {
+    if (newParent)
         newParent->children_.push_back(&t);
-    } else {
-        scenes_.roots[go.sceneHandle_].push_back(&go);
+    else
+        AddRoot(go, handle);
+}
+
+void Engine::AddRoot(GameObject& go, int handle) {
+    go.sceneHandle_ = handle;
+    if (handle == 0)
+        orphanRoots_.emplace_back(&go);
+    else
+        scenes_.roots[handle].push_back(&go);
+}
+
+void Engine::RemoveRoot(GameObject& go) {
+    auto it = scenes_.roots.find(go.sceneHandle_);
+    if (it == scenes_.roots.end()) return;
+    auto& roots = it->second;
+    // From the back: objects made last are most often the ones destroyed.
+    auto found = std::find(roots.rbegin(), roots.rend(), &go);
+    if (found != roots.rend()) roots.erase(std::next(found).base());
+}
+
+// The scene a new root joins: the active one, made when none is loaded. While the active
+// scene unloads (or every scene does, for a single load) new roots wait with no scene (0).
+int Engine::ActiveSceneForNewRoots() {
+    if (replacingScenes_ || (unloadingHandle_ != 0 && scenes_.activeHandle == unloadingHandle_))
+        return 0;
+    if (scenes_.activeHandle == 0) {
+        int handle = scenes_.nextHandle++;
+        scenes_.loaded.push_back({handle, "Untitled"});
+        scenes_.activeHandle = handle;
+    }
+    return scenes_.activeHandle;
+}
+
+void Engine::AdoptOrphans() {
+    if (orphanRoots_.empty()) return;
+    auto orphans = std::move(orphanRoots_);
+    orphanRoots_.clear();
+    for (auto& r : orphans) {
+        GameObject* go = r.Get();
+        if (go && !go->transform_->parent_ && go->sceneHandle_ == 0)
+            AddRoot(*go, ActiveSceneForNewRoots());
     }
 }
 
@@ -459,8 +612,7 @@ void Engine::DontDestroyOnLoad(GameObject& go) {
         return;
     }
     if (go.sceneHandle_ == SceneState::PersistentHandle) return;
-    auto& roots = scenes_.roots[go.sceneHandle_];
-    roots.erase(std::remove(roots.begin(), roots.end(), &go), roots.end());
+    RemoveRoot(go);
     go.sceneHandle_ = SceneState::PersistentHandle;
     scenes_.roots[SceneState::PersistentHandle].push_back(&go);
 }
@@ -485,15 +637,27 @@ void Engine::UnloadScene(int handle) {
                            [&](const Scene& s) { return s.handle == handle; });
     if (it == scenes_.loaded.end()) return;
     Scene scene = *it;
-    auto roots = scenes_.roots[handle];
-    std::vector<Ref<GameObject>> refs(roots.begin(), roots.end());
-    for (auto& r : refs)
-        if (GameObject* go = r.Get()) DeleteObject(*go);
+    {
+        DeleteBatch batch(*this);
+        int outer = unloadingHandle_;
+        unloadingHandle_ = handle;
+        // Roots that join the scene meanwhile (children detached by callbacks) go too.
+        for (;;) {
+            auto roots = scenes_.roots.find(handle);
+            if (roots == scenes_.roots.end() || roots->second.empty()) break;
+            std::vector<Ref<GameObject>> refs(roots->second.begin(), roots->second.end());
+            roots->second.clear();
+            for (auto& r : refs)
+                if (GameObject* go = r.Get()) DeleteObject(*go);
+        }
+        unloadingHandle_ = outer;
+    }
     scenes_.roots.erase(handle);
     scenes_.loaded.erase(std::find_if(scenes_.loaded.begin(), scenes_.loaded.end(),
                                       [&](const Scene& s) { return s.handle == handle; }));
     if (scenes_.activeHandle == handle)
         scenes_.activeHandle = scenes_.loaded.empty() ? 0 : scenes_.loaded.front().handle;
+    if (!replacingScenes_) AdoptOrphans();
     Guard([&] { SceneManager::sceneUnloaded.Raise(scene); });
 }
 
@@ -501,14 +665,17 @@ void Engine::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
     const SceneManager::Builder* builder = SceneManager::FindBuilder(name);
     if (!builder) return;
     if (mode == LoadSceneMode::Single) {
+        replacingScenes_ = true;
         auto loaded = scenes_.loaded;
         for (auto& s : loaded)
             UnloadScene(s.handle);
+        replacingScenes_ = false;
     }
     Scene scene{scenes_.nextHandle++, name};
     scenes_.loaded.push_back(scene);
     int previousActive = scenes_.activeHandle;
     scenes_.activeHandle = scene.handle;
+    AdoptOrphans();
     Build(*builder);
     if (mode == LoadSceneMode::Additive && previousActive != 0)
         scenes_.activeHandle = previousActive;

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/ScratchVector.h"
+
 namespace engine {
 
 namespace detail {
@@ -92,13 +94,13 @@ public:
     }
 
     void Raise(Args... args) const {
-        std::vector<std::shared_ptr<Slot>> snapshot;
+        ScratchVector<std::shared_ptr<Slot>> snapshot;
         {
             std::lock_guard lock(state_->mutex);
             if (state_->slots.empty()) return;
-            snapshot = state_->slots;
+            snapshot->assign(state_->slots.begin(), state_->slots.end());
         }
-        for (auto& slot : snapshot) {
+        for (auto& slot : *snapshot) {
             if (slot->alive) slot->handler(args...);
         }
     }

@@ -14,6 +14,12 @@ bool GameObject::activeInHierarchy() const {
     return true;
 }
 
+bool GameObject::IsDestroyMarkedInHierarchy() const {
+    for (const Transform* t = transform_; t; t = t->parent())
+        if (t->gameObject().IsDestroyMarked()) return true;
+    return false;
+}
+
 void GameObject::SetActive(bool active) {
     Engine::Current().SetActive(*this, active);
 }
@@ -26,9 +32,17 @@ Component& GameObject::Attach(std::unique_ptr<Component> c) {
     return Engine::Current().Attach(*this, std::move(c));
 }
 
+namespace {
+
+bool Findable(const GameObject& go) {
+    return go.activeInHierarchy() && !go.IsDestroyMarkedInHierarchy();
+}
+
+}  // namespace
+
 GameObject* GameObject::Find(std::string_view name) {
     for (auto& go : Engine::Current().objects())
-        if (go->name == name && go->activeInHierarchy() && !go->IsDestroyMarked()) return go.get();
+        if (go && go->name == name && Findable(*go)) return go.get();
     return nullptr;
 }
 
@@ -40,8 +54,7 @@ GameObject* GameObject::FindWithTag(std::string_view tag) {
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
     std::vector<GameObject*> out;
     for (auto& go : Engine::Current().objects())
-        if (go->tag == tag && go->activeInHierarchy() && !go->IsDestroyMarked())
-            out.push_back(go.get());
+        if (go && go->tag == tag && Findable(*go)) out.push_back(go.get());
     return out;
 }
 

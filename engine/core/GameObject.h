@@ -28,6 +28,8 @@ public:
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const;
     void SetActive(bool active);
+    // It or one of its parents is marked for destruction (queries skip such objects).
+    bool IsDestroyMarkedInHierarchy() const;
     bool CompareTag(std::string_view t) const { return tag == t; }
     // The template this object was instantiated from (empty for objects built directly).
     const std::string& templateName() const { return templateName_; }
@@ -65,8 +67,9 @@ private:
     Transform* transform_ = nullptr;
     bool activeSelf_ = true;
     std::string templateName_;
-    int sceneHandle_ = 0;  // of the root; children follow their root
-    std::size_t ownerIndex_ = 0;
+    int sceneHandle_ = 0;         // of the root; children follow their root
+    std::size_t ownerIndex_ = 0;  // in the engine's object list
+    std::uint64_t deletion_ = 0;  // the deletion in progress that takes it, if any
 };
 
 template <typename T, typename... Args>

@@ -6,9 +6,9 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
-#include <deque>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -17,34 +17,13 @@ std::atomic<Debug::Echo> g_echo{Debug::Echo::Off};
 std::thread::id g_mainThread = std::this_thread::get_id();
 
 struct Queued {
-    std::string condition, stackTrace;
+    std::string condition;
+    StackTrace stackTrace;
     LogType type;
 };
 std::mutex g_queueMutex;
-std::deque<Queued> g_queue;
-
-// "frame\n" lines of the caller's stack, innermost first, without the log's own frames.
-std::string CaptureStackTrace() {
-    void* frames[24];
-    int count = backtrace(frames, 24);
-    char** symbols = backtrace_symbols(frames, count);
-    std::string text;
-    for (int i = 3; i < count && symbols; ++i) {
-        std::string line = symbols[i];
-        auto open = line.find('('), plus = line.find('+', open);
-        if (open != std::string::npos && plus != std::string::npos && plus > open + 1) {
-            std::string mangled = line.substr(open + 1, plus - open - 1);
-            int status = 0;
-            char* demangled = abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status);
-            if (status == 0 && demangled) line = demangled;
-            std::free(demangled);
-        }
-        text += line;
-        text += '\n';
-    }
-    std::free(symbols);
-    return text;
-}
+std::vector<Queued> g_queue;
+std::vector<Queued> g_delivering;  // main thread: the batch DeliverQueued works on
 
 void EchoToConsole(LogType type, std::string_view message) {
     Debug::Echo level = g_echo.load();
@@ -56,6 +35,34 @@ void EchoToConsole(LogType type, std::string_view message) {
 }
 
 }  // namespace
+
+StackTrace StackTrace::Capture() {
+    StackTrace trace;
+    trace.count_ = backtrace(trace.frames_, kMaxFrames);
+    return trace;
+}
+
+// Leaves out the log's own frames (Capture, Write and the Log* call).
+const std::string& StackTrace::Text() const {
+    if (built_) return text_;
+    built_ = true;
+    char** symbols = backtrace_symbols(frames_, count_);
+    for (int i = 3; i < count_ && symbols; ++i) {
+        std::string line = symbols[i];
+        auto open = line.find('('), plus = line.find('+', open);
+        if (open != std::string::npos && plus != std::string::npos && plus > open + 1) {
+            std::string mangled = line.substr(open + 1, plus - open - 1);
+            int status = 0;
+            char* demangled = abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status);
+            if (status == 0 && demangled) line = demangled;
+            std::free(demangled);
+        }
+        text_ += line;
+        text_ += '\n';
+    }
+    std::free(symbols);
+    return text_;
+}
 
 std::string_view ToString(LogType type) {
     switch (type) {
@@ -75,7 +82,7 @@ std::string_view ToString(LogType type) {
 
 void Debug::Write(LogType type, std::string_view message) {
     std::string condition(message);
-    std::string stack = CaptureStackTrace();
+    StackTrace stack = StackTrace::Capture();
     EchoToConsole(type, message);
     messageReceivedThreaded.Raise(condition, stack, type);
     if (IsMainThread()) {
@@ -124,13 +131,17 @@ Debug::Echo Debug::GetEcho() {
 }
 
 void Debug::DeliverQueued() {
-    std::deque<Queued> pending;
     {
         std::lock_guard lock(g_queueMutex);
-        pending.swap(g_queue);
+        if (g_queue.empty()) return;
+        g_delivering.swap(g_queue);  // both keep their capacity
     }
-    for (auto& m : pending)
+    // Messages queued while these are delivered wait for the next frame.
+    std::vector<Queued> batch = std::move(g_delivering);
+    for (auto& m : batch)
         messageReceived.Raise(m.condition, m.stackTrace, m.type);
+    batch.clear();
+    g_delivering = std::move(batch);
 }
 
 bool Debug::IsMainThread() {

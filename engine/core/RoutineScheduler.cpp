@@ -108,7 +108,10 @@ bool RoutineScheduler::Ready(const RoutineState& s, bool endOfFrame, std::uint64
 
 void RoutineScheduler::RunPhase(bool endOfFrame) {
     std::uint64_t limit = nextWaitSequence_;
-    auto snapshot = routines_;
+    // The phase's own list (reusing the last phase's capacity): routines started meanwhile
+    // join routines_ and wait for a later phase.
+    std::vector<std::shared_ptr<RoutineState>> snapshot = std::move(phaseList_);
+    snapshot.assign(routines_.begin(), routines_.end());
     std::sort(snapshot.begin(), snapshot.end(),
               [](const auto& a, const auto& b) { return a->waitSequence < b->waitSequence; });
     for (auto& state : snapshot) {
@@ -121,6 +124,8 @@ void RoutineScheduler::RunPhase(bool endOfFrame) {
         }
         if (ready) Resume(state);
     }
+    snapshot.clear();
+    phaseList_ = std::move(snapshot);
     Purge();
 }
 

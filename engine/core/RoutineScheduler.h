@@ -55,6 +55,7 @@ private:
 
     const Clock& clock_;
     std::vector<std::shared_ptr<detail::RoutineState>> routines_;
+    std::vector<std::shared_ptr<detail::RoutineState>> phaseList_;  // kept for its capacity
     std::uint64_t nextWaitSequence_ = 1;
 };
 

@@ -4,7 +4,7 @@ namespace engine {
 
 // An engine service driven by the frame loop (input, physics, tweens, audio...). Created on
 // first use through Engine::GetSubsystem<T>() and destroyed with the engine after every
-// object. Hooks run in the order the subsystems were created.
+// object. Within a phase, hooks run in the order Engine.h declares (kSubsystemRank).
 class Subsystem {
 public:
     virtual ~Subsystem() = default;

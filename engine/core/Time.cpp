@@ -1,6 +1,7 @@
 #include "engine/core/Time.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Engine.h"
 
@@ -12,7 +13,7 @@ Clock& C() {
 }  // namespace
 
 float Time::deltaTime() {
-    return C().inFixedStep ? C().fixedDeltaTime * C().timeScale : C().deltaTime;
+    return C().inFixedStep ? C().fixedDeltaTime : C().deltaTime;
 }
 float Time::smoothDeltaTime() {
     return C().smoothDeltaTime;
@@ -33,7 +34,7 @@ float Time::timeScale() {
     return C().timeScale;
 }
 void Time::SetTimeScale(float scale) {
-    C().timeScale = std::max(0.0f, scale);
+    C().timeScale = std::isnan(scale) ? 0.0f : std::clamp(scale, 0.0f, kMaxTimeScale);
 }
 float Time::fixedDeltaTime() {
     return C().fixedDeltaTime;

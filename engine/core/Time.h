@@ -6,7 +6,7 @@ namespace engine {
 // source of time, so runs are deterministic for a given sequence of steps.
 class Time {
 public:
-    static float deltaTime();  // fixedDeltaTime while fixed steps run
+    static float deltaTime();  // fixedDeltaTime while fixed steps run (the step is scaled time)
     static float unscaledDeltaTime();
     // deltaTime smoothed over recent frames (each frame moves it a fifth of the way).
     static float smoothDeltaTime();
@@ -14,7 +14,9 @@ public:
     static float unscaledTime();
     static float realtimeSinceStartup();
     static float timeScale();
-    static void SetTimeScale(float scale);  // negative values are clamped to 0
+    // Clamped to 0..kMaxTimeScale (NaN gives 0).
+    static void SetTimeScale(float scale);
+    static constexpr float kMaxTimeScale = 100.0f;
     static float fixedDeltaTime();
     static void SetFixedDeltaTime(float step);
     static float fixedTime();

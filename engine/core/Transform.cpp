@@ -32,8 +32,20 @@ Vector3 Transform::lossyScale() const {
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
-    Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
+    if (localToWorldRevision_ != revision_) {
+        Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+        localToWorld_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+        localToWorldRevision_ = revision_;
+    }
+    return localToWorld_;
+}
+
+Matrix4x4 Transform::worldToLocalMatrix() const {
+    if (worldToLocalRevision_ != revision_) {
+        worldToLocal_ = localToWorldMatrix().Inverse();
+        worldToLocalRevision_ = revision_;
+    }
+    return worldToLocal_;
 }
 
 void Transform::Translate(Vector3 delta, Space space) {

@@ -11,7 +11,8 @@
 namespace engine {
 
 // Position, rotation and scale relative to the parent, and the ordered list of children.
-// World values are derived from the parent chain on every read.
+// World values are derived from the parent chain on read (the matrices are cached until a
+// transform changes).
 class Transform : public Component {
 public:
     Vector3 localPosition() const { return localPosition_; }
@@ -52,8 +53,9 @@ public:
     Vector3 up() const { return rotation() * Vector3::up(); }
     void SetForward(Vector3 f) { SetRotation(Quaternion::LookRotation(f)); }
 
+    // Both are kept until any transform changes (Revision()).
     Matrix4x4 localToWorldMatrix() const;
-    Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }
+    Matrix4x4 worldToLocalMatrix() const;
     Vector3 TransformPoint(Vector3 p) const { return localToWorldMatrix().MultiplyPoint3x4(p); }
     Vector3 InverseTransformPoint(Vector3 p) const {
         return worldToLocalMatrix().MultiplyPoint3x4(p);
@@ -98,16 +100,22 @@ public:
     void SetAsLastSibling();
     void DetachChildren();
     bool IsChildOf(const Transform& other) const;
+    // An interface rect transform (checked without a cast).
+    bool IsRect() const { return isRect_; }
 
     // Moves on whenever any transform's local position, rotation, scale or parent changes, so
     // caches of world poses (the physics world) can tell cheaply whether they are stale.
     static std::uint64_t Revision() { return revision_; }
 
+protected:
+    static void Touch() { ++revision_; }
+    // Set by interface rect transforms, so finding one needs no cast.
+    bool isRect_ = false;
+
 private:
     friend class GameObject;
     friend class Engine;
     void RemoveChild(Transform* child);
-    static void Touch() { ++revision_; }
 
     static inline std::uint64_t revision_ = 0;
 
@@ -116,6 +124,9 @@ private:
     Vector3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    mutable Matrix4x4 localToWorld_, worldToLocal_;
+    mutable std::uint64_t localToWorldRevision_ = ~std::uint64_t{0};
+    mutable std::uint64_t worldToLocalRevision_ = ~std::uint64_t{0};
 };
 
 }  // namespace engine

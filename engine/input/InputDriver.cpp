@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/ScratchVector.h"
 #include "engine/core/Time.h"
 #include "engine/input/Touch.h"
 #include "engine/ui/EventSystem.h"
@@ -85,14 +86,17 @@ void InputDriver::Retire() {
 
 void InputDriver::FrameBegin() {
     Retire();
-    std::vector<Pending> events;
-    events.swap(queue_);
-    std::vector<Pending> waiting, forWidgets;
-    for (const Pending& e : events)
-        if (!Apply(e, forWidgets)) waiting.push_back(e);
-    queue_.insert(queue_.begin(), waiting.begin(), waiting.end());
+    // The buffers keep their capacity from frame to frame; input queued by the handlers
+    // below goes to queue_ and waits for the next frame.
+    applying_.swap(queue_);
+    waiting_.clear();
+    forWidgets_.clear();
+    for (const Pending& e : applying_)
+        if (!Apply(e, forWidgets_)) waiting_.push_back(e);
+    applying_.clear();
+    queue_.insert(queue_.begin(), waiting_.begin(), waiting_.end());
     RaiseTouchEvents();
-    FeedWidgets(forWidgets);
+    FeedWidgets(forWidgets_);
 }
 
 bool InputDriver::Apply(const Pending& e, std::vector<Pending>& forWidgets) {
@@ -169,7 +173,9 @@ void InputDriver::RaiseTouchEvents() {
     auto raise = [](const Event<const Finger&>& event, const Finger& f) {
         Engine::Guard([&] { event.Raise(f); });
     };
-    const std::vector<Finger> snapshot = fingers_;
+    ScratchVector<Finger> copy;  // handlers may press or lift fingers
+    copy->assign(fingers_.begin(), fingers_.end());
+    const std::vector<Finger>& snapshot = *copy;
     for (const Finger& f : snapshot)
         if (f.Down) raise(Touch::OnFingerDown, f);
     for (const Finger& f : snapshot)

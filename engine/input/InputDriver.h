@@ -77,6 +77,7 @@ private:
     void FeedWidgets(const std::vector<Pending>& events);
 
     std::vector<Pending> queue_;
+    std::vector<Pending> applying_, waiting_, forWidgets_;  // FrameBegin's lists
     std::vector<Finger> fingers_;
     std::set<int> ignored_;  // touches refused while multi-touch is off
     std::set<KeyCode> held_, wentDown_, wentUp_;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ScratchVector.h"
 #include "engine/render/Camera.h"
 
 namespace engine {
@@ -45,11 +46,15 @@ bool RendererVisibility::IsVisible(const Renderer& renderer) {
 }
 
 void RendererVisibility::LateUpdate() {
-    std::vector<Ref<Renderer>> now;
-    for (Renderer* renderer : FindObjectsOfType<Renderer>())
-        if (IsVisible(*renderer)) now.emplace_back(renderer);
-    std::vector<Ref<Renderer>> before = std::move(visible_);
-    visible_ = now;
+    ScratchVector<Renderer*> renderers;
+    Engine::Current().FindObjectsOfType(*renderers, false);
+    // Both lists keep their capacity from frame to frame.
+    std::swap(before_, visible_);
+    visible_.clear();
+    for (Renderer* renderer : *renderers)
+        if (IsVisible(*renderer)) visible_.emplace_back(renderer);
+    const std::vector<Ref<Renderer>>& before = before_;
+    const std::vector<Ref<Renderer>>& now = visible_;
     auto contains = [](const std::vector<Ref<Renderer>>& list, const Ref<Renderer>& r) {
         return std::find(list.begin(), list.end(), r) != list.end();
     };

@@ -31,6 +31,7 @@ public:
 
 private:
     std::vector<Ref<Renderer>> visible_;
+    std::vector<Ref<Renderer>> before_;  // last frame's, kept for its capacity
 };
 
 }  // namespace engine

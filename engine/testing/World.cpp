@@ -53,7 +53,7 @@ World::World() : dataPath_(FreshFolder()) {
     Application::SetPlatform(RuntimePlatform::LinuxPlayer);
     handlersAtStart_ = detail::EventRegistry::LiveHandlers().load();
     logSubscription_ = Debug::messageReceived.Subscribe(
-        [this](const std::string& message, const std::string&, LogType type) {
+        [this](const std::string& message, const StackTrace&, LogType type) {
             logs_.push_back({type, message});
         });
     engine_ = std::make_unique<Engine>();

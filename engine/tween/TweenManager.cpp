@@ -39,8 +39,9 @@ void TweenManager::LateUpdate() {
     std::erase_if(added_, Gone);
     tweens_.insert(tweens_.end(), added_.begin(), added_.end());
     added_.clear();
-    auto running = tweens_;  // tweens made now go to `added_`
-    for (auto& t : running) {
+    // By index: tweens made now go to `added_`, so the list only changes after the walk.
+    for (std::size_t i = 0; i < tweens_.size(); ++i) {
+        std::shared_ptr<detail::TweenCore> t = tweens_[i];
         if (Gone(t)) continue;
         float dt = t->unscaled ? Time::unscaledDeltaTime() : Time::deltaTime();
         Engine::Guard([&] { t->Update(dt); });

@@ -4,28 +4,38 @@
 #include <tuple>
 
 #include "engine/core/Engine.h"
+#include "engine/core/ScratchVector.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
-namespace {
 
-struct Candidate {
+struct EventSystem::Candidate {
     Graphic* graphic;
     int sortingOrder;
     int canvasIndex;  // among the sorting roots, creation order
     int drawIndex;    // hierarchy order under its sorting root
 };
 
+namespace {
+
 // Graphics below a sorting root in hierarchy order, leaving out the subtrees of canvases
 // that sort on their own.
 void CollectGraphics(Transform& t, Canvas& root, std::vector<Graphic*>& out) {
-    if (!t.gameObject().activeInHierarchy()) return;
-    for (Canvas* c : t.gameObject().GetComponents<Canvas>())
-        if (c != &root && c->enabled() && c->overrideSorting) return;
-    for (Graphic* g : t.gameObject().GetComponents<Graphic>())
-        out.push_back(g);
+    const GameObject& go = t.gameObject();
+    if (!go.activeInHierarchy()) return;
+    const std::size_t mark = out.size();
+    for (auto& c : go.components()) {
+        if (c.get() == &t || c->IsDestroyMarked()) continue;
+        if (auto* g = dynamic_cast<Graphic*>(c.get())) {
+            out.push_back(g);
+        } else if (auto* canvas = dynamic_cast<Canvas*>(c.get());
+                   canvas && canvas != &root && canvas->enabled() && canvas->overrideSorting) {
+            out.resize(mark);  // this subtree sorts on its own
+            return;
+        }
+    }
     for (Transform* child : t.children())
         CollectGraphics(*child, root, out);
 }
@@ -49,31 +59,48 @@ EventSystem& EventSystem::current() {
     return Engine::Current().GetSubsystem<EventSystem>();
 }
 
-std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPosition) const {
-    std::vector<Candidate> hits;
+void EventSystem::RaycastInto(Vector2 screenPosition, std::vector<Candidate>& hits) const {
+    const Engine& engine = Engine::Current();
+    if (canvasesRevision_ != engine.ComponentRevision()) {
+        engine.FindObjectsOfType(canvases_, true);
+        canvasesRevision_ = engine.ComponentRevision();
+    }
+    ScratchVector<Ref<Canvas>> canvases;  // a raycast filter may change the scene
+    canvases->assign(canvases_.begin(), canvases_.end());
+    ScratchVector<Graphic*> graphics;
     int canvasIndex = 0;
-    for (Canvas* canvas : FindObjectsOfType<Canvas>()) {
-        if (&canvas->SortingRoot() != canvas) continue;
-        std::vector<Graphic*> graphics;
-        CollectGraphics(canvas->transform(), *canvas, graphics);
-        for (int i = 0; i < static_cast<int>(graphics.size()); ++i)
-            if (graphics[i]->Raycast(screenPosition))
-                hits.push_back({graphics[i], canvas->sortingOrder, canvasIndex, i});
+    for (const Ref<Canvas>& ref : *canvases) {
+        Canvas* canvas = ref.Get();
+        if (!canvas || !canvas->isActiveAndEnabled() || canvas->IsDestroyMarked() ||
+            canvas->gameObject().IsDestroyMarkedInHierarchy() || &canvas->SortingRoot() != canvas)
+            continue;
+        graphics->clear();
+        CollectGraphics(canvas->transform(), *canvas, *graphics);
+        for (int i = 0; i < static_cast<int>(graphics->size()); ++i)
+            if (Graphic* g = (*graphics)[i]; g->Raycast(screenPosition))
+                hits.push_back({g, canvas->sortingOrder, canvasIndex, i});
         ++canvasIndex;
     }
-    std::stable_sort(hits.begin(), hits.end(), [](const Candidate& a, const Candidate& b) {
+    // Sorted in place (a stable sort would take a buffer): draw indices are unique per canvas.
+    std::sort(hits.begin(), hits.end(), [](const Candidate& a, const Candidate& b) {
         return std::tie(a.sortingOrder, a.canvasIndex, a.drawIndex) >
                std::tie(b.sortingOrder, b.canvasIndex, b.drawIndex);
     });
+}
+
+std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPosition) const {
+    ScratchVector<Candidate> hits;
+    RaycastInto(screenPosition, *hits);
     std::vector<RaycastResult> out;
-    for (const Candidate& c : hits)
+    for (const Candidate& c : *hits)
         out.push_back({&c.graphic->gameObject(), c.graphic, c.sortingOrder});
     return out;
 }
 
 GameObject* EventSystem::RaycastTop(Vector2 screenPosition) const {
-    auto hits = RaycastAll(screenPosition);
-    return hits.empty() ? nullptr : hits.front().gameObject.Get();
+    ScratchVector<Candidate> hits;
+    RaycastInto(screenPosition, *hits);
+    return hits->empty() ? nullptr : &hits->front().graphic->gameObject();
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {

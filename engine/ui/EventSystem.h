@@ -53,12 +53,18 @@ public:
     void PointerUp(int pointerId, Vector2 position);
 
 private:
+    struct Candidate;
+    // Every graphic under the point, top-most first.
+    void RaycastInto(Vector2 screenPosition, std::vector<Candidate>& hits) const;
     PointerEventData& Track(int pointerId, Vector2 position);
     void HandleEnterExit(PointerEventData& p, GameObject* newEnter);
     void ProcessDrag(PointerEventData& p);
     void DeselectIfSelectionChanged(GameObject* hit);
 
     std::map<int, PointerEventData> pointers_;
+    // Every canvas, found again only when the engine's components change.
+    mutable std::vector<Canvas*> canvases_;
+    mutable std::uint64_t canvasesRevision_ = ~std::uint64_t{0};
     Ref<GameObject> selected_;
     bool changingSelection_ = false;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ScratchVector.h"
 
 namespace engine {
 
@@ -24,10 +25,10 @@ public:
     template <typename Handler, typename F>
     static bool Execute(GameObject* go, F&& call) {
         if (!go || !HasHandler<Handler>(*go)) return false;
-        std::vector<Ref<Component>> handlers;
+        ScratchVector<Ref<Component>> handlers;
         for (auto& c : go->components())
-            if (dynamic_cast<Handler*>(c.get()) && Usable(*c)) handlers.emplace_back(c.get());
-        for (auto& ref : handlers) {
+            if (dynamic_cast<Handler*>(c.get()) && Usable(*c)) handlers->emplace_back(c.get());
+        for (auto& ref : *handlers) {
             Component* c = ref.Get();
             if (!c || !Usable(*c)) continue;
             Engine::Guard([&] { call(dynamic_cast<Handler&>(*c)); });

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/ScratchVector.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -21,7 +22,9 @@ int Fit(float length, float cell, float gap) {
 }  // namespace
 
 void GridLayoutGroup::CellCounts(int& columns, int& rows) const {
-    int count = static_cast<int>(Children().size());
+    ScratchVector<RectTransform*> children;
+    Children(*children);
+    int count = static_cast<int>(children->size());
     int fixed = std::max(constraintCount, 1);
     Vector2 inner = InnerSize();
     if (constraint == Constraint::FixedColumnCount) {
@@ -54,7 +57,9 @@ Vector2 GridLayoutGroup::PreferredSize() const {
 }
 
 void GridLayoutGroup::Arrange() {
-    auto children = Children();
+    ScratchVector<RectTransform*> childList;
+    std::vector<RectTransform*>& children = *childList;
+    Children(children);
     if (children.empty()) return;
     int columns = 0, rows = 0;
     CellCounts(columns, rows);

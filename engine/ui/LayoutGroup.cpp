@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ScratchVector.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -15,16 +16,15 @@ float& At(Vector2& v, int axis) {
 }  // namespace
 
 RectTransform* LayoutGroup::rectTransform() const {
-    return dynamic_cast<RectTransform*>(&transform());
+    return RectTransform::Of(&transform());
 }
 
-std::vector<RectTransform*> LayoutGroup::Children() const {
-    std::vector<RectTransform*> out;
+void LayoutGroup::Children(std::vector<RectTransform*>& out) const {
+    out.clear();
     for (Transform* child : transform().children())
-        if (auto* rect = dynamic_cast<RectTransform*>(child);
+        if (RectTransform* rect = RectTransform::Of(child);
             rect && child->gameObject().activeSelf())
             out.push_back(rect);
-    return out;
 }
 
 Vector2 LayoutGroup::InnerSize() const {
@@ -44,9 +44,9 @@ void LayoutGroup::Relayout() {
     Arrange();
 }
 
-std::vector<Vector2> HorizontalOrVerticalLayoutGroup::ChildSizes(Vector2 inner) const {
-    auto children = Children();
-    std::vector<Vector2> sizes;
+void HorizontalOrVerticalLayoutGroup::ChildSizes(const std::vector<RectTransform*>& children,
+                                                 Vector2 inner, std::vector<Vector2>& sizes) const {
+    sizes.clear();
     int count = static_cast<int>(children.size());
     bool control[2] = {childControlWidth, childControlHeight};
     float share = count > 0 ? (At(inner, axis_) - spacing * static_cast<float>(count - 1)) /
@@ -58,17 +58,19 @@ std::vector<Vector2> HorizontalOrVerticalLayoutGroup::ChildSizes(Vector2 inner) 
         if (control[1 - axis_]) At(size, 1 - axis_) = std::max(At(inner, 1 - axis_), 0.0f);
         sizes.push_back(size);
     }
-    return sizes;
 }
 
 Vector2 HorizontalOrVerticalLayoutGroup::PreferredSize() const {
-    auto sizes = ChildSizes(InnerSize());
+    ScratchVector<RectTransform*> children;
+    ScratchVector<Vector2> sizes;
+    Children(*children);
+    ChildSizes(*children, InnerSize(), *sizes);
     float along = 0, across = 0;
-    for (Vector2 s : sizes) {
+    for (Vector2 s : *sizes) {
         along += At(s, axis_);
         across = std::max(across, At(s, 1 - axis_));
     }
-    if (!sizes.empty()) along += spacing * static_cast<float>(sizes.size() - 1);
+    if (!sizes->empty()) along += spacing * static_cast<float>(sizes->size() - 1);
     Vector2 preferred;
     At(preferred, axis_) = along;
     At(preferred, 1 - axis_) = across;
@@ -76,10 +78,14 @@ Vector2 HorizontalOrVerticalLayoutGroup::PreferredSize() const {
 }
 
 void HorizontalOrVerticalLayoutGroup::Arrange() {
-    auto children = Children();
+    ScratchVector<RectTransform*> childList;
+    ScratchVector<Vector2> sizeList;
+    std::vector<RectTransform*>& children = *childList;
+    std::vector<Vector2>& sizes = *sizeList;
+    Children(children);
     Vector2 start = padding.topLeft();
     Vector2 inner = InnerSize();
-    auto sizes = ChildSizes(inner);
+    ChildSizes(children, inner, sizes);
     float total = 0;
     for (Vector2 s : sizes)
         total += At(s, axis_);

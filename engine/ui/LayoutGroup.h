@@ -50,7 +50,8 @@ public:
 
 protected:
     RectTransform* rectTransform() const;
-    std::vector<RectTransform*> Children() const;
+    // The active rect children in sibling order.
+    void Children(std::vector<RectTransform*>& out) const;
     // The rect's size minus the padding.
     Vector2 InnerSize() const;
     // Fractions of the free space before the block on x (0 left) and y (0 top).
@@ -75,7 +76,8 @@ protected:
     void Arrange() override;
 
 private:
-    std::vector<Vector2> ChildSizes(Vector2 inner) const;
+    void ChildSizes(const std::vector<RectTransform*>& children, Vector2 inner,
+                    std::vector<Vector2>& sizes) const;
     int axis_;  // 0 horizontal, 1 vertical
 };
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/ScratchVector.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/RectTransform.h"
 
@@ -17,7 +18,9 @@ Vector2 RadialLayoutGroup::PreferredSize() const {
 }
 
 void RadialLayoutGroup::Arrange() {
-    auto children = Children();
+    ScratchVector<RectTransform*> childList;
+    std::vector<RectTransform*>& children = *childList;
+    Children(children);
     int count = static_cast<int>(children.size());
     Vector2 centre{0.5f, 0.5f};
     for (int i = 0; i < count; ++i) {

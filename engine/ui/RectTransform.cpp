@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/core/ScratchVector.h"
 
 namespace engine {
 namespace {
@@ -14,7 +15,7 @@ Vector2 Mul(Vector2 a, Vector2 b) {
 }  // namespace
 
 RectTransform* RectTransform::parentRect() const {
-    return dynamic_cast<RectTransform*>(parent());
+    return Of(parent());
 }
 
 Vector2 RectTransform::ParentSize() const {
@@ -23,8 +24,12 @@ Vector2 RectTransform::ParentSize() const {
 }
 
 Rect RectTransform::rect() const {
-    Vector2 size = Mul(ParentSize(), anchorMax_ - anchorMin_) + sizeDelta_;
-    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    if (rectRevision_ != Revision()) {
+        Vector2 size = Mul(ParentSize(), anchorMax_ - anchorMin_) + sizeDelta_;
+        rect_ = {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+        rectRevision_ = Revision();
+    }
+    return rect_;
 }
 
 Vector2 RectTransform::AnchorReference() const {
@@ -64,25 +69,26 @@ void RectTransform::SetAnchoredPosition3D(Vector3 v) {
 void RectTransform::Capture(std::vector<Saved>& out) {
     out.push_back({this, anchoredPosition(), rect().size()});
     for (Transform* child : children())
-        if (auto* r = dynamic_cast<RectTransform*>(child)) r->Capture(out);
+        if (RectTransform* r = Of(child)) r->Capture(out);
 }
 
 template <typename Mutate>
 void RectTransform::Edit(Mutate&& mutate) {
-    std::vector<Saved> saved;
-    Capture(saved);
-    mutate(saved.front().anchored);
-    for (Saved& s : saved)  // parents before children
+    ScratchVector<Saved> saved;
+    Capture(*saved);
+    mutate(saved->front().anchored);
+    Touch();                 // the rects cached before the change are stale
+    for (Saved& s : *saved)  // parents before children
         s.rect->PlaceAt(s.anchored);
-    for (Saved& s : saved)
+    for (Saved& s : *saved)
         if (!(s.rect->rect().size() == s.size)) s.rect->NotifyDimensionsChanged();
 }
 
 void RectTransform::NotifyDimensionsChanged() {
-    std::vector<Ref<Component>> observers;
+    ScratchVector<Ref<Component>> observers;
     for (auto& c : gameObject().components())
-        if (dynamic_cast<RectTransformObserver*>(c.get())) observers.emplace_back(c.get());
-    for (auto& ref : observers)
+        if (dynamic_cast<RectTransformObserver*>(c.get())) observers->emplace_back(c.get());
+    for (auto& ref : *observers)
         if (Component* c = ref.Get())
             Engine::Guard([&] {
                 dynamic_cast<RectTransformObserver&>(*c).OnRectTransformDimensionsChange();
@@ -131,12 +137,20 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     bool end = edge == Edge::Top || edge == Edge::Right;
     float anchor = end ? 1.0f : 0.0f;
     auto at = [axis](Vector2& v) -> float& { return axis == 0 ? v.x : v.y; };
+    const float pivot = at(pivot_);
+    const float target = end ? -inset - size * (1.0f - pivot) : inset + size * pivot;
+    // Already there (a layout pass that changes nothing): no edit, no notifications.
+    if (at(anchorMin_) == anchor && at(anchorMax_) == anchor && at(sizeDelta_) == size) {
+        Vector2 ref = AnchorReference();
+        Vector3 local = localPosition();
+        Vector2 placed{local.x, local.y};
+        if (at(placed) == at(ref) + target) return;
+    }
     Edit([&](Vector2& anchored) {
         at(anchorMin_) = anchor;
         at(anchorMax_) = anchor;
         at(sizeDelta_) = size;
-        float pivot = at(pivot_);
-        at(anchored) = end ? -inset - size * (1.0f - pivot) : inset + size * pivot;
+        at(anchored) = target;
     });
 }
 
@@ -167,9 +181,14 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
 bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform& rect,
                                                               Vector2 screenPoint,
                                                               Vector3& worldPoint) {
-    // The screen ray runs along +z through (x, y): solve the rect's plane for z there.
-    Vector3 n = rect.rotation() * Vector3::forward();
-    Vector3 p = rect.position();
+    // The screen ray runs along +z through (x, y): solve the rect's plane for z there. A rect
+    // of no area has no plane.
+    Matrix4x4 m = rect.localToWorldMatrix();
+    Vector3 n = Vector3::Cross(m.MultiplyVector({1, 0, 0}), m.MultiplyVector({0, 1, 0}));
+    Vector3 p = m.MultiplyPoint3x4(Vector3::zero());
+    float length = n.Magnitude();
+    if (length == 0) return false;
+    n = n / length;
     if (std::fabs(n.z) < 1e-6f) return false;
     float z = p.z - (n.x * (screenPoint.x - p.x) + n.y * (screenPoint.y - p.y)) / n.z;
     worldPoint = {screenPoint.x, screenPoint.y, z};

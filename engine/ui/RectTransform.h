@@ -28,6 +28,12 @@ public:
 // Without a parent rect the parent size reads as zero.
 class RectTransform : public Transform {
 public:
+    RectTransform() { isRect_ = true; }
+    // The transform as a rect transform, or nullptr.
+    static RectTransform* Of(Transform* t) {
+        return t && t->IsRect() ? static_cast<RectTransform*>(t) : nullptr;
+    }
+
     enum class Edge { Left, Right, Top, Bottom };
     enum class Axis { Horizontal = 0, Vertical = 1 };
 
@@ -49,7 +55,7 @@ public:
     Vector2 offsetMax() const;
     void SetOffsetMax(Vector2 v);
 
-    // The rectangle in local space (its origin is the pivot).
+    // The rectangle in local space (its origin is the pivot); kept until a transform changes.
     Rect rect() const;
     // Anchors the rect to one edge of the parent at `inset` from it with `size` on that axis.
     void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
@@ -80,6 +86,8 @@ private:
     Vector2 anchorMax_{0.5f, 0.5f};
     Vector2 pivot_{0.5f, 0.5f};
     Vector2 sizeDelta_{100, 100};
+    mutable Rect rect_;
+    mutable std::uint64_t rectRevision_ = ~std::uint64_t{0};
 };
 
 // Point conversions for rects under screen-space canvases, whose world space is the screen's

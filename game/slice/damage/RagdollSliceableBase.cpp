@@ -11,10 +11,9 @@ namespace Orvo::Game {
 
 void RagdollSliceableBase::Slice(const engine::Plane& plane, int sliceId,
                                  engine::SliceCallback callBack) {
-    const float now = engine::Time::time();
-    if (guard.Refuses(sliceId, now, delayBetweenSlices)) return;
-    if (GetComponent<engine::PendingSlice>()) return;
-    guard.Accept(sliceId, now);
+    if (!guard.TryAccept(sliceId, engine::Time::time(), delayBetweenSlices,
+                         GetComponent<engine::PendingSlice>() != nullptr))
+        return;
     engine::Sliceable::Slice(plane, std::move(callBack));
 }
 

@@ -11,12 +11,13 @@ struct RepeatGuard {
     int sliceId = 0;
     float lastSliceTime = std::numeric_limits<float>::lowest();
 
-    bool Refuses(int id, float now, float delay) const {
-        return id == 0 ? lastSliceTime + delay > now : id == sliceId;
-    }
-    void Accept(int id, float now) {
+    // Refused too while an earlier cut is `underWay`; an accepted request is remembered.
+    bool TryAccept(int id, float now, float delay, bool underWay) {
+        if (id == 0 ? lastSliceTime + delay > now : id == sliceId) return false;
+        if (underWay) return false;
         sliceId = id;
         lastSliceTime = now;
+        return true;
     }
 };
 

@@ -19,10 +19,9 @@ struct CutTiming {
 
 void TimedObjectSliceable::Slice(const engine::Plane& plane, int sliceId,
                                  engine::SliceCallback callBack) {
-    const float now = engine::Time::time();
-    if (guard.Refuses(sliceId, now, delayBetweenSlices)) return;
-    if (GetComponent<engine::PendingSlice>()) return;
-    guard.Accept(sliceId, now);
+    if (!guard.TryAccept(sliceId, engine::Time::time(), delayBetweenSlices,
+                         GetComponent<engine::PendingSlice>() != nullptr))
+        return;
     engine::Sliceable::Slice(plane, std::move(callBack));
 }
 

@@ -336,3 +336,30 @@ TEST_F(AudioTest, ShuttingDownOnceTheApplicationQuits) {
     world.Step(kFrame);
     EXPECT_TRUE(audio.IsShuttingDown());
 }
+
+TEST_F(AudioTest, ASetConfigurationGetsTheReadersChecks) {
+    auto config = std::make_shared<AudioConfig>();
+    config->groups.push_back({"Silent", {}, "", 1, false});
+    config->groups.push_back({"Broken", {{"zero", 0}, {"nan", NAN}}, "", 1, false});
+    config->groups.push_back({"Good", {{"zero", 0}, {"tap", 0.5f}}, "", 1, false});
+    config->playlists.push_back({"Empty", {}});
+    config->playlists.push_back({"Stuck", {{"still", 0}}});
+    config->playlists.push_back({"Menu", {{"bad", -1}, {"menu", 2}}});
+    audio.SetConfiguration(config);
+    for (const char* text :
+         {"'Silent' needs a list of at least one variation",
+          "'Broken' needs a list of at least one variation",
+          "'Empty' needs a list of at least one song", "'Stuck' needs a list of at least one song"})
+        EXPECT_TRUE(world.ExpectLog(LogType::Error, text)) << text;
+    EXPECT_EQ(world.CountLogs(LogType::Error, "needs a length in seconds above 0"), 5);
+    while (world.ExpectLog(LogType::Error, "needs a length in seconds above 0")) {
+    }
+
+    for (const char* group : {"Silent", "Broken"})
+        EXPECT_FALSE(audio.PlaySound(group)) << group;
+    EXPECT_TRUE(audio.PlaySound("Good"));
+    audio.StartPlaylist("Stuck");
+    world.Frames(3, kFrame);  // a song of no length would spin the playlist for ever
+    audio.StartPlaylist("Menu");
+    EXPECT_EQ(audio.CurrentSong(), "menu");
+}

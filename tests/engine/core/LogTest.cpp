@@ -74,3 +74,19 @@ TEST(Application, PersistentDataPathIsTheWorldsFolderAndPlayingFlag) {
     EXPECT_TRUE(Application::isPlaying());
     EXPECT_EQ(Application::persistentDataPath(), world.dataPath().string());
 }
+
+TEST(Log, TheStackTraceIsBuiltOnceForEveryHandler) {
+    World world;
+    std::vector<const std::string*> texts;
+    auto threaded =
+        Debug::messageReceivedThreaded.Subscribe([&](const std::string&, const StackTrace& stack,
+                                                     LogType) { texts.push_back(&stack.Text()); });
+    auto main = Debug::messageReceived.Subscribe(
+        [&](const std::string&, const std::string& stack, LogType) {
+            EXPECT_FALSE(stack.empty());
+            texts.push_back(&stack);
+        });
+    Debug::Log("once");
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0], texts[1]);
+}

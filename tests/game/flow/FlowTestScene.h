@@ -304,6 +304,18 @@ public:
         return dynamic_cast<TracingLevelController*>(gameManager->Controller());
     }
 
+    // A closed view on `canvas` whose openings are noted.
+    template <typename V>
+    V& AddView(const std::string& name, engine::GameObject& canvas) {
+        auto& go = engine::GameObject::CreateWith<engine::RectTransform>(name, &canvas.transform());
+        go.AddComponent<engine::Animator>().SetRuntimeAnimatorController(
+            engine::MakeViewAnimatorController());
+        V& view = go.AddComponent<V>();
+        view.trace = &trace;
+        go.SetActive(false);
+        return view;
+    }
+
     Trace trace;
     ContentManager* content = nullptr;
     GameManager* gameManager = nullptr;
@@ -324,17 +336,6 @@ public:
     TracingProgression fake;
 
 private:
-    template <typename V>
-    V& AddView(const std::string& name, engine::GameObject& canvas) {
-        auto& go = engine::GameObject::CreateWith<engine::RectTransform>(name, &canvas.transform());
-        go.AddComponent<engine::Animator>().SetRuntimeAnimatorController(
-            engine::MakeViewAnimatorController());
-        V& view = go.AddComponent<V>();
-        view.trace = &trace;
-        go.SetActive(false);
-        return view;
-    }
-
     void BuildCanvas() {
         auto& canvas = engine::GameObject::CreateWith<engine::RectTransform>("Canvas");
         canvas.AddComponent<engine::Canvas>();

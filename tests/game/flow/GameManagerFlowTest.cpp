@@ -277,6 +277,7 @@ TEST(GameManagerFlow, LevelReportsNameThePlayedLevelOrTheLevelAtTheProgress) {
     EXPECT_EQ(levelOf("LevelFailed"), "one_3");
     SliceGameController::OnLevelQuit.Raise(true);
     EXPECT_EQ(levelOf("LevelQuit"), "one_3");
+    run.totalTargetCount = 1;  // none standing: all destroyed
     SliceGameController::OnLevelEnd.Raise(run, true, false);
     EXPECT_EQ(levelOf("LevelComplete"), "one_1");
     EXPECT_EQ(s.userData->LevelProgress(), 2);  // an earlier level does not advance it

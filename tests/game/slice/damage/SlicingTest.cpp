@@ -82,7 +82,9 @@ TEST(Slicing, ATargetOfHealthThreeDiesAtTheThirdTouch) {
     for (int touch = 1; touch <= 3; ++touch) {
         SweepTo(world, knife, 0);
         EXPECT_EQ(deaths.targets.size(), touch == 3 ? 1u : 0u) << touch;
-        if (touch < 3) EXPECT_EQ(target.Health(), 3 - touch);
+        if (touch < 3) {
+            EXPECT_EQ(target.Health(), 3 - touch);
+        }
         SweepTo(world, knife, -3);
     }
 }

@@ -115,7 +115,9 @@ TEST(SliceGameController, APendingEndDoesNothingAfterAQuitOrAnEnd) {
         for (const std::string& line : s.trace)
             ends += line.rfind("OnLevelEnd", 0) == 0;
         EXPECT_EQ(ends, c.quit ? 0 : 1);
-        if (c.quit) EXPECT_EQ(before.front(), "OnLevelQuit");
+        if (c.quit) {
+            EXPECT_EQ(before.front(), "OnLevelQuit");
+        }
     }
 }
 

@@ -63,13 +63,16 @@ public:
                 level->levelScene = kSliceLevel;
         engine::GameObject& canvas = flow.ui->gameObject();
         world_.Build([&] {
-            failed = &AddView<TracingScreen<Orvo::UI::LevelFailedScreenData>>("LevelFailedScreen",
-                                                                              canvas);
-            complete = &AddView<TracingScreen<Orvo::UI::LevelCompleteScreenData>>(
+            failed = &flow.AddView<TracingScreen<Orvo::UI::LevelFailedScreenData>>(
+                "LevelFailedScreen", canvas);
+            complete = &flow.AddView<TracingScreen<Orvo::UI::LevelCompleteScreenData>>(
                 "LevelCompleteScreen", canvas);
-            over = &AddView<TracingScreen<Orvo::UI::GameOverScreenData>>("GameOverScreen", canvas);
-            slice = &AddView<TracingScreen<Orvo::UI::SaberSliceScreenData>>("SliceScreen", canvas);
-            endGame = &AddView<TracingScreen<Orvo::UI::EndGameScreenData>>("EndGameScreen", canvas);
+            over = &flow.AddView<TracingScreen<Orvo::UI::GameOverScreenData>>("GameOverScreen",
+                                                                              canvas);
+            slice =
+                &flow.AddView<TracingScreen<Orvo::UI::SaberSliceScreenData>>("SliceScreen", canvas);
+            endGame =
+                &flow.AddView<TracingScreen<Orvo::UI::EndGameScreenData>>("EndGameScreen", canvas);
             auto& label = engine::GameObject::CreateWith<engine::RectTransform>(
                 "Countdown", &canvas.transform());
             label.AddComponent<engine::Text>();
@@ -132,17 +135,6 @@ private:
         for (int i = 0; i < targetCount; ++i)
             controller.LevelData()->sliceTargets.emplace_back(
                 &slicetest::MakeTarget({3, 0, 2.0f * static_cast<float>(i)}));
-    }
-
-    template <typename V>
-    V& AddView(const std::string& name, engine::GameObject& canvas) {
-        auto& go = engine::GameObject::CreateWith<engine::RectTransform>(name, &canvas.transform());
-        go.AddComponent<engine::Animator>().SetRuntimeAnimatorController(
-            engine::MakeViewAnimatorController());
-        V& view = go.AddComponent<V>();
-        view.trace = &trace;
-        go.SetActive(false);
-        return view;
     }
 
     std::vector<engine::Subscription> events;
