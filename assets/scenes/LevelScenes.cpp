@@ -17,6 +17,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/rig/DollyCart.h"
 #include "engine/rig/SmoothPathComponent.h"
+#include "framework/cameras/CameraManager.h"
 #include "game/content/ContentManager.h"
 #include "game/content/CustomerRequestLibrary.h"
 #include "game/content/PlanetLibrary.h"
@@ -24,6 +25,7 @@
 #include "game/slice/damage/DamageableSliceable.h"
 #include "game/slice/damage/Player.h"
 #include "game/slice/damage/SliceableObject.h"
+#include "game/slice/input/SaberInputController.h"
 #include "game/slice/level/LevelCompleteTrigger.h"
 #include "game/slice/level/SliceGameController.h"
 #include "game/slice/level/TriggerEvents.h"
@@ -31,6 +33,7 @@
 #include "game/slice/rails/ProximityDollyController.h"
 #include "game/slice/rails/ProximityTarget.h"
 #include "game/slice/rails/TargetProximityController.h"
+#include "game/slice/time/ProximityTimeController.h"
 
 namespace Scenes {
 namespace {
@@ -107,6 +110,32 @@ void BuildLevelComplete(Vector3 end) {
     });
 }
 
+// The one-finger control's anchor: the finger's screen fractions span about 1.4 by 2.4 units
+// at 1.2 to 1.6 units in front of the camera; the idle pose rests low and right.
+Orvo::Input::SaberInputController& BuildSaberControl(engine::Transform& camera) {
+    GameObject& anchor = GameObject::Create("SaberAnchor");
+    anchor.transform().SetPosition(camera.TransformPoint({0.3f, -0.4f, 0.8f}));
+    auto& body = anchor.AddComponent<engine::Rigidbody>();
+    body.SetUseGravity(false);
+    auto& input = anchor.AddComponent<Orvo::Input::SaberInputController>();
+    input.handleOffset = {0, -0.4f, 0};
+    input.offsetXCurve = engine::AnimationCurve::Linear(0, -0.7f, 1, 0.7f);
+    input.offsetYCurve = engine::AnimationCurve::Linear(0, -1.4f, 1, 1);
+    input.offsetZCurve = engine::AnimationCurve::Linear(0, 1.6f, 2, 1.2f);
+    input.lookAtTargetOffset = 4;
+    input.idleTransformOffsets = {{{0.75f, 0.2f, 1}, {-20, 0, -15}}};
+    return input;
+}
+
+// Time runs at a third of its speed for a slow-motion source at the player, and normally
+// from 6 units away.
+void BuildTimeControl(engine::Transform& cart) {
+    GameObject& time = GameObject::Create("ProximityTime", &cart);
+    auto& proximity = time.AddComponent<Orvo::Game::GameTime::ProximityTimeController>();
+    proximity.timeCurve = engine::AnimationCurve::EaseInOut(0, 0.33f, 6, 1);
+    proximity.centerOffset = {0, kEyeHeight, 0};
+}
+
 }  // namespace
 
 void BuildLevel(const LevelLayout& layout) {
@@ -139,7 +168,9 @@ void BuildLevel(const LevelLayout& layout) {
 
     GameObject& camera = GameObject::Create("LevelCamera", &cartObject.transform());
     camera.transform().SetLocalPosition({0, kEyeHeight, 0});
-    camera.AddComponent<engine::Camera>();
+    auto& cameras = camera.AddComponent<Orvo::Cameras::CameraManager>();
+    cameras.mainCamera = &camera.AddComponent<engine::Camera>();
+    BuildTimeControl(cartObject.transform());
     GameObject& playerObject = GameObject::Create("Player", &cartObject.transform());
     playerObject.tag = "Player";
     auto& player = playerObject.AddComponent<Saber::Player>();
@@ -152,6 +183,7 @@ void BuildLevel(const LevelLayout& layout) {
     controller.player = &player;
     controller.dollyController = &dolly;
     if (saberObject) controller.saber = saberObject->GetComponent<Saber::Saber>();
+    controller.saberInputController = &BuildSaberControl(camera.transform());
 
     const float length = path.PathLength();
     for (int i = 0; i < layout.targets; ++i) {

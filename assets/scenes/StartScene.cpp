@@ -26,6 +26,8 @@
 #include "game/progression/PartUnlockManager.h"
 #include "game/progression/SliceableCurrencyRewardManager.h"
 #include "game/progression/UserData.h"
+#include "game/slice/powers/PowerManager.h"
+#include "game/slice/time/TimeManager.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/MediationAdMediator.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -126,6 +128,8 @@ void BuildStartScene() {
     BuildServices();
     GameObject::Create("SceneLoadingManager").AddComponent<Orvo::Levels::SceneLoadingManager>();
     GameObject::Create("LevelLoadingManager").AddComponent<Orvo::Levels::LevelLoadingManager>();
+    GameObject::Create("TimeManager").AddComponent<Orvo::Game::GameTime::TimeManager>();
+    GameObject::Create("PowerManager").AddComponent<Orvo::Powers::PowerManager>();
     BuildMenuCanvas(currencies);
 }
 

@@ -57,6 +57,26 @@ float Vector3::SignedAngle(Vector3 from, Vector3 to, Vector3 axis) {
     return unsignedAngle * Mathf::Sign(s);
 }
 
+Vector3 Vector3::RotateTowards(Vector3 current, Vector3 target, float maxRadiansDelta,
+                               float maxMagnitudeDelta) {
+    const float currentLength = current.Magnitude();
+    const float targetLength = target.Magnitude();
+    if (currentLength < 1e-6f || targetLength < 1e-6f)
+        return MoveTowards(current, target, maxMagnitudeDelta);
+    const Vector3 from = current / currentLength;
+    const Vector3 to = target / targetLength;
+    const float dot = Mathf::Clamp(Dot(from, to), -1.0f, 1.0f);
+    const float angle = std::acos(dot);
+    Vector3 across = to - from * dot;  // the direction of turning, in the plane of both
+    if (across.SqrMagnitude() < 1e-12f) {
+        across = Cross(from, std::fabs(from.x) < 0.9f ? Vector3::right() : Vector3::up());
+    }
+    const float turn = std::min(maxRadiansDelta, angle);
+    const Vector3 direction = from * std::cos(turn) + across.Normalized() * std::sin(turn);
+    const float length = Mathf::MoveTowards(currentLength, targetLength, maxMagnitudeDelta);
+    return direction * length;
+}
+
 Vector3 Vector3::SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime,
                             float maxSpeed, float deltaTime) {
     if (!(deltaTime > 0)) return current;

@@ -38,7 +38,9 @@ bool BasePower::TryCast() {
     return true;
 }
 
-void BasePower::UseCharge() { AddCharges(-1); }
+void BasePower::UseCharge() {
+    AddCharges(-1);
+}
 
 void BasePower::AddCharges(int value) {
     const long long sum = static_cast<long long>(Charges()) + value;
@@ -52,22 +54,23 @@ void BasePower::Unlock() {
 }
 
 bool BasePower::Unlocked() const {
-    const Game::Saber::PowerSaveData* saved = SavedRecord(id);
+    const Game::Saber::PowerSaveData* saved = SavedRecord(Id());
     return saved && saved->Unlocked();
 }
 
 int BasePower::Charges() const {
-    const Game::Saber::PowerSaveData* saved = SavedRecord(id);
+    const Game::Saber::PowerSaveData* saved = SavedRecord(Id());
     return saved ? saved->Charges() : 0;
 }
 
 void BasePower::SetUnlocked(bool value) {
-    if (Data::UserData* record = Record()) record->SetPowerUnlocked(record->GetPowerSaveData(id), value);
+    if (Data::UserData* record = Record())
+        record->SetPowerUnlocked(record->GetPowerSaveData(Id()), value);
 }
 
 void BasePower::SetCharges(int value) {
     if (Data::UserData* record = Record())
-        record->SetPowerCharges(record->GetPowerSaveData(id), std::max(0, value));
+        record->SetPowerCharges(record->GetPowerSaveData(Id()), std::max(0, value));
 }
 
 }  // namespace Orvo::Libraries

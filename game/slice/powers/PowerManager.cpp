@@ -39,7 +39,9 @@ void PowerManager::SetEquippedPower(BasePower* power) {
     OnEquippedPowerChanged.Raise(power);
 }
 
-void PowerManager::CastPower() { CastPower(EquippedPower()); }
+void PowerManager::CastPower() {
+    CastPower(EquippedPower());
+}
 
 void PowerManager::CastPower(BasePower* powerData) {
     if (!AllowCasting || !powerData) return;
@@ -80,7 +82,8 @@ void PowerManager::SubscribeToUnlocks() {
     Libraries::PowerLibrary* library = Library();
     if (!library) return;
     for (const auto& power : library->Content())
-        unlocks.push_back(power->OnUnlocked.Subscribe([this](BasePower& p) { SetEquippedPower(&p); }));
+        unlocks.push_back(
+            power->OnUnlocked.Subscribe([this](BasePower& p) { SetEquippedPower(&p); }));
 }
 
 Libraries::PowerLibrary* PowerManager::Library() {

@@ -8,7 +8,9 @@
 
 namespace Orvo::Game::GameTime {
 
-void ProximityTimeController::Start() { slowUpdateSpeed = distanceCheckSpeed; }
+void ProximityTimeController::Start() {
+    slowUpdateSpeed = distanceCheckSpeed;
+}
 
 void ProximityTimeController::OnEnable() {
     targetTime = NormalTime();
@@ -38,7 +40,9 @@ float ProximityTimeController::Radius() const {
     return timeCurve.length() == 0 ? 0 : timeCurve[timeCurve.length() - 1].time;
 }
 
-float ProximityTimeController::TimeScale() const { return engine::Time::timeScale(); }
+float ProximityTimeController::TimeScale() const {
+    return engine::Time::timeScale();
+}
 
 float ProximityTimeController::TimeAt(float distance) const {
     return timeCurve.length() == 0 ? 1 : timeCurve.Evaluate(distance);
@@ -67,7 +71,8 @@ void ProximityTimeController::CheckDistances() {
         for (const engine::Ref<TimeTrigger>& source : manager->TimeTriggers()) {
             TimeTrigger* trigger = source.Get();
             if (!trigger) continue;
-            const float distance = engine::Vector3::Distance(trigger->transform().position(), center);
+            const float distance =
+                engine::Vector3::Distance(trigger->transform().position(), center);
             if (distance < minDistance) {
                 minDistance = distance;
                 closest = trigger;

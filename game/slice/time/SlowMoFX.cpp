@@ -11,7 +11,9 @@ void SlowMoFX::OnEnable() {
         [this](float time) { TimeManager_OnSetTimeScale(time); });
 }
 
-void SlowMoFX::OnDisable() { setTimeScale.Reset(); }
+void SlowMoFX::OnDisable() {
+    setTimeScale.Reset();
+}
 
 void SlowMoPFX::GetReferences() {
     if (!pSys) pSys = GetComponent<engine::ParticleSystem>();

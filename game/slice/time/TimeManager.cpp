@@ -22,7 +22,9 @@ void TimeManager::OnEnable() {
         });
 }
 
-void TimeManager::OnDisable() { levelEnd.Reset(); }
+void TimeManager::OnDisable() {
+    levelEnd.Reset();
+}
 
 void TimeManager::SetTimeScale(float timeScale) {
     engine::Time::SetTimeScale(timeScale);

@@ -4,6 +4,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
+#include "engine/core/StaticEvent.h"
 #include "framework/singletons/SingletonComponent.h"
 
 namespace Orvo::Game::GameTime {
@@ -16,9 +17,9 @@ class TimeTrigger;
 // is left as it is).
 class TimeManager : public Brightforge::Utils::SingletonComponent<TimeManager> {
 public:
-    static inline engine::Event<float> OnSetTimeScale;  // time
-    static inline engine::Event<> OnPause;
-    static inline engine::Event<> OnResume;
+    static inline engine::StaticEvent<float> OnSetTimeScale;  // time
+    static inline engine::StaticEvent<> OnPause;
+    static inline engine::StaticEvent<> OnResume;
 
     void Init() override;
     void OnEnable() override;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/math/Color.h"
 #include "engine/math/Geometry.h"
 #include "engine/math/Matrix4x4.h"
@@ -15,6 +17,24 @@ TEST(Vector3, AnglesAndMoves) {
     EXPECT_TRUE(Vector3::MoveTowards({0, 0, 0}, {10, 0, 0}, 3) == Vector3(3, 0, 0));
     EXPECT_TRUE(Vector3::MoveTowards({0, 0, 0}, {1, 0, 0}, 3) == Vector3(1, 0, 0));
     EXPECT_TRUE(Vector3::Cross(Vector3::right(), Vector3::up()) == Vector3::forward());
+}
+
+TEST(Vector3, RotateTowardsTurnsAndStretchesByAtMostTheLimits) {
+    const float k = std::sqrt(0.5f);
+    Vector3 r = Vector3::RotateTowards({1, 0, 0}, {0, 0, 2}, Mathf::PI / 4, 0.5f);
+    EXPECT_NEAR(r.x, 1.5f * k, 1e-5f);
+    EXPECT_NEAR(r.y, 0, 1e-5f);
+    EXPECT_NEAR(r.z, 1.5f * k, 1e-5f);
+    // Within both limits it lands on the target.
+    r = Vector3::RotateTowards({1, 0, 0}, {0, 3, 0}, 4, 5);
+    EXPECT_NEAR((r - Vector3(0, 3, 0)).Magnitude(), 0, 1e-5f);
+    // Opposite directions still turn by the limit, keeping the length.
+    r = Vector3::RotateTowards({0, 0, 1}, {0, 0, -1}, Mathf::PI / 2, 0);
+    EXPECT_NEAR(r.z, 0, 1e-5f);
+    EXPECT_NEAR(r.Magnitude(), 1, 1e-5f);
+    // A zero vector moves straight toward the target.
+    r = Vector3::RotateTowards({}, {0, 4, 0}, 1, 1);
+    EXPECT_TRUE(r == Vector3(0, 1, 0));
 }
 
 TEST(Mathf, SmoothDampReachesTargetWithoutOvershoot) {

@@ -37,8 +37,8 @@ TEST(BasePower, ChargesAreClampedAtZeroAndNeverOverflow) {
     struct Row {
         int start, add, stored;
     };
-    const Row table[] = {{2, -5, 0}, {0, -1, 0}, {3, 2, 5}, {INT_MAX - 1, 5, INT_MAX},
-                         {4, INT_MIN, 0}};
+    const Row table[] = {
+        {2, -5, 0}, {0, -1, 0}, {3, 2, 5}, {INT_MAX - 1, 5, INT_MAX}, {4, INT_MIN, 0}};
     for (const Row& row : table) {
         s.push->AddCharges(-s.push->Charges());
         s.push->AddCharges(row.start);
@@ -61,12 +61,16 @@ TEST(BasePower, APowerWithoutARecordReadsNoChargesAndLocked) {
     ghost->SetId("ghost");
     EXPECT_EQ(ghost->Charges(), 0);
     EXPECT_FALSE(ghost->Unlocked());
-    EXPECT_TRUE(world.ExpectLog(engine::LogType::Error,
-                                "Could not find power data corresponding to the id: ghost"));
     ghost->AddCharges(3);
     ghost->Unlock();
     EXPECT_EQ(ghost->Charges(), 0);
+    EXPECT_FALSE(ghost->Unlocked());
     EXPECT_FALSE(ghost->TryCast());
+    // Every lookup of the missing record is logged.
+    const char* missing = "Could not find power data corresponding to the id: ghost";
+    EXPECT_GE(world.CountLogs(engine::LogType::Error, missing), 4);
+    while (world.ExpectLog(engine::LogType::Error, missing)) {
+    }
 }
 
 TEST(PowerManager, CastsOnlyWhileCastingIsAllowed) {
@@ -86,9 +90,7 @@ TEST(PowerManager, CastsOnlyWhileCastingIsAllowed) {
 TEST(PowerManager, NoSecondCastWhileChannelling) {
     World world;
     PowersScene s(world);
-    s.manager->AllowCasting = true;
-    s.manager->SetEquippedPower(s.toss.get());
-    s.manager->CastPower();
+    s.CastEquipped(*s.toss);
     ASSERT_TRUE(s.manager->IsChanneling());
     world.Frames(3);
     EXPECT_FALSE(s.push->TryCast());
@@ -106,7 +108,8 @@ TEST(PowerManager, NoEquippedPowerCastsNothing) {
     PowersScene s(world);
     s.manager->AllowCasting = true;
     std::vector<BasePower*> raised;
-    auto sub = s.manager->OnEquippedPowerChanged.Subscribe([&](BasePower* p) { raised.push_back(p); });
+    auto sub =
+        s.manager->OnEquippedPowerChanged.Subscribe([&](BasePower* p) { raised.push_back(p); });
     s.manager->SetEquippedPower(nullptr);
     EXPECT_EQ(s.progression.userData->EquippedPowerID(), "");
     EXPECT_EQ(raised, (std::vector<BasePower*>{nullptr}));
@@ -143,9 +146,7 @@ TEST(PowerManager, UnlockingEquipsAlsoAfterTheManagerIsEnabledAgain) {
 TEST(PowerManager, AChannelHandsInputBackToTheControllerItFound) {
     World world;
     PowersScene s(world);
-    s.manager->AllowCasting = true;
-    s.manager->SetEquippedPower(s.push.get());
-    s.manager->CastPower();
+    s.CastEquipped(*s.push);
     EXPECT_FALSE(s.first->InputOn());
     s.second->SetEnabled(true);  // another controller takes over mid-channel
     s.push->release = true;
@@ -166,9 +167,7 @@ TEST(PowerManager, AChannelHandsInputBackToTheControllerItFound) {
 TEST(PowerManager, ADeathMidChannelLeavesTheControllerDisabled) {
     World world;
     PowersScene s(world);
-    s.manager->AllowCasting = true;
-    s.manager->SetEquippedPower(s.push.get());
-    s.manager->CastPower();
+    s.CastEquipped(*s.push);
     s.first->SetEnabled(false);  // the level disables the saber's control at a death
     s.push->release = true;
     world.Frames(2);
@@ -181,9 +180,7 @@ TEST(PowerManager, ADeathMidChannelLeavesTheControllerDisabled) {
 TEST(PowerManager, DisablingTheManagerEndsTheChannel) {
     World world;
     PowersScene s(world);
-    s.manager->AllowCasting = true;
-    s.manager->SetEquippedPower(s.push.get());
-    s.manager->CastPower();
+    s.CastEquipped(*s.push);
     s.manager->SetEnabled(false);
     EXPECT_FALSE(s.manager->IsChanneling());
     EXPECT_TRUE(s.first->InputOn());

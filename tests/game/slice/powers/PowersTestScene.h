@@ -54,6 +54,13 @@ struct PowersScene {
         second->SetEnabled(false);  // the first controller, enabled last, is the active one
         Orvo::Game::GameManager::OnGameInitialised.Raise();
     }
+    // Opens casting, equips the power and casts it.
+    void CastEquipped(BasePower& power) {
+        manager->AllowCasting = true;
+        manager->SetEquippedPower(&power);
+        manager->CastPower();
+    }
+
     progressiontest::ProgressionScene progression;
     std::shared_ptr<ChannelledPower> push = std::make_shared<ChannelledPower>();
     std::shared_ptr<ChannelledPower> toss = std::make_shared<ChannelledPower>();

@@ -47,9 +47,8 @@ TEST(ProximityTimeController, OnlyStrictlyCloserSourcesCountAndTheEarlierWinsATi
     BuildTimeManager(world);
     ProximityTimeController& proximity = BuildProximity(world);
     std::vector<std::string> targets;
-    auto sub = proximity.OnSlowmoTargetChanged.Subscribe([&](TimeTrigger* t) {
-        targets.push_back(t ? t->gameObject().name : "none");
-    });
+    auto sub = proximity.OnSlowmoTargetChanged.Subscribe(
+        [&](TimeTrigger* t) { targets.push_back(t ? t->gameObject().name : "none"); });
     TimeTrigger& edge = BuildSource(world, {10, 0, 0}, "Edge");
     world.Frames(2);
     EXPECT_EQ(proximity.TargetTime(), 1);
@@ -69,7 +68,8 @@ TEST(ProximityTimeController, OnlyStrictlyCloserSourcesCountAndTheEarlierWinsATi
     world.Frames(2);
     EXPECT_EQ(targets.size(), 2u);  // no change, no news
 
-    for (auto* name : {"Edge", "First", "Second"}) engine::Destroy(engine::GameObject::Find(name));
+    for (auto* name : {"Edge", "First", "Second"})
+        engine::Destroy(engine::GameObject::Find(name));
     world.Frames(3);
     EXPECT_FALSE(proximity.IsSlowmoActive());
     EXPECT_EQ(targets, (std::vector<std::string>{"First", "Edge", "none"}));

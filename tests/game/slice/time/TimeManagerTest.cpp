@@ -37,8 +37,8 @@ TEST(TimeManager, PausesAreCounted) {
         int pauses, resumes;
     };
     const Row table[] = {
-        {&TimeManager::Pause, true, 0, 1, 0},     {&TimeManager::Pause, true, 0, 1, 0},
-        {&TimeManager::Resume, true, 0, 1, 0},    {&TimeManager::Resume, false, 0.4f, 1, 1},
+        {&TimeManager::Pause, true, 0, 1, 0},      {&TimeManager::Pause, true, 0, 1, 0},
+        {&TimeManager::Resume, true, 0, 1, 0},     {&TimeManager::Resume, false, 0.4f, 1, 1},
         {&TimeManager::Resume, false, 0.4f, 1, 1}, {&TimeManager::Pause, true, 0, 2, 1},
         {&TimeManager::Resume, false, 0.4f, 2, 2},
     };

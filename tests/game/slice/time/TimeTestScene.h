@@ -25,7 +25,8 @@ inline ProximityTimeController& BuildProximity(engine::testing::World& world,
                                                float easeIn = 0.01f) {
     ProximityTimeController* proximity = nullptr;
     world.Build([&] {
-        proximity = &engine::GameObject::Create("Proximity").AddComponent<ProximityTimeController>();
+        proximity =
+            &engine::GameObject::Create("Proximity").AddComponent<ProximityTimeController>();
         proximity->timeCurve = engine::AnimationCurve::Linear(0, 0.2f, 10, 1);
         proximity->easeInDuration = easeIn;
     });
