@@ -92,6 +92,7 @@ engine::Routine GameManager::InitialiseAds() {
 
 void GameManager::StartGame() {
     engine::Debug::Log("GameManager: the game is initialised");
+    gameInitialised = true;
     OnGameInitialised.Raise();
     if (Levels::SceneLoadingManager* scenes = SceneLoadingManager()) scenes->UnloadAllScenes(true);
     OpenLevelSelectScreen();

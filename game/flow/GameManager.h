@@ -48,6 +48,8 @@ class GameManager : public Brightforge::Utils::SingletonComponent<GameManager>,
                     public IControlManager {
 public:
     static inline engine::Event<> OnGameInitialised;
+    // Whether OnGameInitialised has been raised (for components enabled after it).
+    bool IsGameInitialised() const { return gameInitialised; }
     static inline engine::Event<bool> OnNetworkPresenceChanged;  // connected
 
     void OnEnable() override;
@@ -172,6 +174,7 @@ private:
 
     std::shared_ptr<Saber::LevelData> gameData;
     bool _networkPresence = false;
+    bool gameInitialised = false;
     engine::Ref<Game::Controller> controller;
     IFlowProgression* progression = nullptr;
     StandInProgression standInProgression;

@@ -19,8 +19,13 @@ namespace Orvo::Game::Saber {
 
 using UI::UIManager;
 
+// Enabled after the game's start-up, it attaches at once.
 void ArmouryPreviewWidgetController::OnEnable() {
-    gameInitialised = GameManager::OnGameInitialised.Subscribe([this] { OnGameInitialised(); });
+    GameManager* game = GameManager::Instance();
+    if (game && game->IsGameInitialised())
+        OnGameInitialised();
+    else
+        gameInitialised = GameManager::OnGameInitialised.Subscribe([this] { OnGameInitialised(); });
 }
 
 void ArmouryPreviewWidgetController::OnDisable() {

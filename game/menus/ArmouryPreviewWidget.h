@@ -44,8 +44,8 @@ namespace Orvo::Game::Saber {
 
 // Parks the preview widget under the level-select screen once the game is initialised, then
 // moves it onto the level-failed screen while that is shown and hides it when it goes
-// (unless a hub screen is on top). Handlers are attached once, on the game-initialised
-// notification.
+// (unless a hub screen is on top). Handlers are attached on the game-initialised
+// notification, or when enabled after it, and dropped when disabled.
 class ArmouryPreviewWidgetController : public engine::Behaviour, public UI::Utils::IUI3DController {
 public:
     void OnEnable() override;

@@ -6,13 +6,23 @@ namespace Orvo::UI {
 
 using Game::GameManager;
 
+// Enabled after the game's start-up, it follows the record at once.
 void EquippedSaberDisplay::OnEnable() {
     StartRoutine(CR_UpdateAtEndOfFrame());
+    GameManager* game = GameManager::Instance();
+    if (game && game->IsGameInitialised()) {
+        FollowRecord();
+        return;
+    }
     gameInitialised = GameManager::OnGameInitialised.Subscribe([this] {
         gameInitialised.Reset();
-        dataChanged = Data::UserData::OnDataChanged.Subscribe([this] { UpdateData(); });
+        FollowRecord();
         UpdateData();
     });
+}
+
+void EquippedSaberDisplay::FollowRecord() {
+    dataChanged = Data::UserData::OnDataChanged.Subscribe([this] { UpdateData(); });
 }
 
 void EquippedSaberDisplay::OnDisable() {

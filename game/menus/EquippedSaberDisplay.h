@@ -6,8 +6,8 @@
 
 namespace Orvo::UI {
 
-// Shows the player's equipped saber. Enabled before the game is initialised it follows every
-// change of the player record from then on; enabled after, it refreshes once per enabling.
+// Shows the player's equipped saber and follows every change of the player record from the
+// game's initialisation on (at once when enabled after it).
 class EquippedSaberDisplay : public engine::Behaviour {
 public:
     void OnEnable() override;
@@ -18,6 +18,7 @@ public:
 
 private:
     engine::Routine CR_UpdateAtEndOfFrame();
+    void FollowRecord();
 
     engine::Subscription gameInitialised;
     engine::Subscription dataChanged;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "MenusBoot.h"
+#include "assets/scenes/MenuWidgets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "game/content/ContentManager.h"
@@ -23,6 +24,16 @@ class ReadyMediator : public flowtest::FakeMediator {
 public:
     bool IsRewardedAdLoaded() const override { return true; }
 };
+
+// Gives the ads manager a ready mediator, then opens the armoury.
+ReadyMediator& OpenWithReadyAds(Boot& boot, bool answerInsideCall) {
+    auto& mediator = engine::GameObject::Create("Ready").AddComponent<ReadyMediator>();
+    mediator.SetInitialized(true);
+    mediator.answerInsideCall = answerInsideCall;
+    Orvo::Ads::AdsManager::Instance()->adMediator = &mediator;
+    boot.OpenArmoury();
+    return mediator;
+}
 
 }  // namespace
 
@@ -166,11 +177,7 @@ TEST(SaberInventory, DeletingTheEquippedSaberLeavesItsSlotEmptyAndNothingEquippe
 TEST(SaberInventory, TheSlotUnlockHoldsThePageUntilTheAdAnswers) {
     World world;
     Boot boot(world);
-    auto& mediator = engine::GameObject::Create("Ready").AddComponent<ReadyMediator>();
-    mediator.SetInitialized(true);
-    mediator.answerInsideCall = false;
-    Orvo::Ads::AdsManager::Instance()->adMediator = &mediator;
-    boot.OpenArmoury();
+    ReadyMediator& mediator = OpenWithReadyAds(boot, false);
     Orvo::UI::RVInventoryButton& unlock = *Slot(boot, 2).rvButton;
     ASSERT_TRUE(unlock.gameObject().activeSelf());
     ASSERT_TRUE(unlock.button->interactable());
@@ -198,11 +205,7 @@ TEST(SaberInventory, TheSlotUnlockHoldsThePageUntilTheAdAnswers) {
 TEST(SaberInventory, ARewardEarnedAfterTheButtonWentStillAddsTheSlot) {
     World world;
     Boot boot(world);
-    auto& mediator = engine::GameObject::Create("Ready").AddComponent<ReadyMediator>();
-    mediator.SetInitialized(true);
-    mediator.answerInsideCall = false;
-    Orvo::Ads::AdsManager::Instance()->adMediator = &mediator;
-    boot.OpenArmoury();
+    ReadyMediator& mediator = OpenWithReadyAds(boot, false);
     Orvo::UI::RVInventoryButton& unlock = *Slot(boot, 2).rvButton;
     engine::CanvasGroup& page = *unlock.canvasGroup;
     world.Click(*unlock.button);
@@ -216,10 +219,7 @@ TEST(SaberInventory, ARewardEarnedAfterTheButtonWentStillAddsTheSlot) {
 TEST(SaberInventory, OfflineTheUnlockButtonWaitsInItsLoadingLook) {
     World world;
     Boot boot(world);
-    auto& mediator = engine::GameObject::Create("Ready").AddComponent<ReadyMediator>();
-    mediator.SetInitialized(true);
-    Orvo::Ads::AdsManager::Instance()->adMediator = &mediator;
-    boot.OpenArmoury();
+    OpenWithReadyAds(boot, true);
     Orvo::UI::RVInventoryButton& unlock = *Slot(boot, 2).rvButton;
     engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
     world.Frames(2);
@@ -251,4 +251,44 @@ TEST(ArmouryPreviewWidget, OpensTheArmouryAtATabAndRejectsABadIndex) {
     EXPECT_GT(ExpectAll(world, engine::LogType::Log, "Buttonindex is greater"), 0);
     controller->OpenArmouryAtTabIndex(1);  // the ability tab cannot be selected
     EXPECT_EQ(boot.armoury->equipmentTabController->ActiveTab(), boot.armoury->saberTab.Get());
+}
+
+TEST(ArmouryPreviewWidget, ShowsOnTheLevelFailedScreenAndOpensTheArmouryFromIt) {
+    World world;
+    Boot boot(world);
+    UIScreen<>* failed = nullptr;
+    world.Build([&] {
+        engine::GameObject& go =
+            Scenes::Widgets::ViewObject("LevelFailedScreen", boot.ui->transform());
+        failed = &go.AddComponent<UIScreen<>>();
+        go.SetActive(false);
+    });
+    boot.ui->levelFailedScreen = failed;
+    auto& controller =
+        *boot.ui->gameObject().GetComponent<Orvo::Game::Saber::ArmouryPreviewWidgetController>();
+    controller.SetEnabled(false);
+    controller.SetEnabled(true);  // enabled after start-up: attaches at once
+    Orvo::UI::ArmouryPreviewWidget& widget = *controller.armouryPreviewWidget;
+
+    failed->Load(true);
+    Boot::Settled(boot, [&] { return Boot::Top() == failed; });
+    EXPECT_EQ(widget.transform().parent(), &failed->transform());
+    EXPECT_TRUE(widget.gameObject().activeInHierarchy());
+
+    world.Click(*widget.GetSaberButtonTransform()->gameObject().GetComponent<engine::Button>());
+    Boot::Settled(boot, [&] { return Boot::Top() == boot.armoury; });
+    EXPECT_EQ(widget.arrowImage->sprite, "Arrows_Down");
+    EXPECT_EQ(boot.armoury->equipmentTabController->ActiveTab(), boot.armoury->saberTab.Get());
+}
+
+TEST(ArmouryScreen, TheFirstBattleAfterTheSliceStepRecordsTheSlotsStep) {
+    World world;
+    Boot boot(world);
+    boot.record->AddTutorialProgress(Orvo::Data::TutorialProgress::SliceGameplay);
+    auto saber = boot.StoreSaber();
+    boot.record->SetEquippedSaberIndex(boot.SlotOf(saber));
+    boot.OpenArmoury();
+    world.Click(*boot.armoury->battleButton);
+    EXPECT_TRUE(boot.record->HasTutorialProgress(Orvo::Data::TutorialProgress::InventorySlots));
+    EXPECT_FALSE(boot.armoury->canvasGroup->interactable());
 }
