@@ -77,7 +77,8 @@ bool NavMeshSurface::Gather(NavMeshBuildSources& sources) const {
         return false;
     }
     for (const auto& go : Engine::Current().objects()) {
-        if (go->IsDestroyMarked() || !go->activeInHierarchy() || !OnLayer(*go, layerMask)) continue;
+        if (!go || go->IsDestroyMarked() || !go->activeInHierarchy() || !OnLayer(*go, layerMask))
+            continue;
         source(*go, sources);
     }
     if (sources.indices.empty()) {

@@ -188,3 +188,39 @@ TEST(NavMeshSurface, TheNewestEnabledSurfaceIsActive) {
     first->gameObject().SetActive(false);
     expectActive(nullptr, "last one deactivated");
 }
+
+namespace {
+
+// Rebuilds the surface from inside its own object's destruction.
+struct RebuildOnDestroy : Behaviour {
+    NavMeshSurface* surface = nullptr;
+    bool* built = nullptr;
+    void OnDestroy() override { *built = surface->BuildNavMesh(); }
+};
+
+}  // namespace
+
+TEST(NavMeshSurface, RebuildsWhileOtherObjectsOfTheSameDestroyAreGone) {
+    World world;
+    NavMeshSurface* surface = nullptr;
+    GameObject* first = nullptr;
+    GameObject* last = nullptr;
+    world.Build([&] {
+        MeshObject("Ground", Square());
+        surface = &AddSurface();
+        first = &MeshObject("Doomed first", Square());
+        first->transform().SetPosition({100, 0, 0});
+        last = &MeshObject("Doomed last", Square());
+        last->transform().SetPosition({0, 0, 100});
+    });
+    bool built = false;
+    RebuildOnDestroy& probe = last->AddComponent<RebuildOnDestroy>();
+    probe.surface = surface;
+    probe.built = &built;
+    Destroy(first);
+    Destroy(last);
+    world.Step();
+    EXPECT_TRUE(built);
+    EXPECT_TRUE(WalkableAt({0, 0, 0}));
+    EXPECT_FALSE(WalkableAt({100, 0, 0})) << "an object deleted earlier in the batch is skipped";
+}
