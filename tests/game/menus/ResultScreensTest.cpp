@@ -95,7 +95,9 @@ TEST(ResultScreens, AWinBanksTheEarningsBeforeTheSaveAndALossBanksNothing) {
         r.End(win);
         world.Step();  // the save runs at the end of the level end's frame
         EXPECT_EQ(r.credits->CurrentAmount(), r.before + (win ? 3 : 0));
-        if (win) EXPECT_EQ(r.Saved(), r.before + 3);
+        if (win) {
+            EXPECT_EQ(r.Saved(), r.before + 3);
+        }
         ASSERT_TRUE(world.FramesUntil(
             [&] { return Results::Open(win ? (UIView*)r.complete : (UIView*)r.failed); }));
     }
