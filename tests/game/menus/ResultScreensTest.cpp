@@ -42,7 +42,8 @@ struct Results {
                 wallet.currenciesAndGUIs.push_back({currency, nullptr});
                 earnings->currencyAndCurrencyGUIList.push_back({currency, nullptr});
             }
-            Scenes::BuildResultScreens(*s.flow.ui, s.flow.ui->transform(), {credits});
+            Scenes::BuildResultScreens(*s.flow.ui, s.flow.ui->transform());
+            Scenes::AddCurrencyTallies(*s.flow.ui, {credits});
         });
         complete = dynamic_cast<LevelCompleteScreen*>(s.flow.ui->LevelCompleteScreen());
         failed = dynamic_cast<LevelFailedScreen*>(s.flow.ui->LevelFailedScreen());
