@@ -4,10 +4,12 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/InputDriver.h"
+#include "framework/save/SaveManager.h"
 #include "framework/ui/ScreenManager.h"
 #include "framework/ui/UIView.h"
 #include "game/flow/GameManager.h"
 #include "game/menus/UIManager.h"
+#include "game/slice/level/SliceGameController.h"
 
 // The view on top of the persistent canvas, when it has finished opening.
 UIView* Autoplay::OpenScreen() {
@@ -24,8 +26,14 @@ bool Autoplay::ScreenIsOpen(const char* name) {
 
 Autoplay::Autoplay(const RunOptions& options)
     : options(options),
-      gameInitialised(Orvo::Game::GameManager::OnGameInitialised.Subscribe(
-          [this] { ++gameInitialisedCount; })) {
+      gameInitialised(
+          Orvo::Game::GameManager::OnGameInitialised.Subscribe([this] { ++gameInitialisedCount; })),
+      levelEnd(Orvo::Game::Saber::SliceGameController::OnLevelEnd.Subscribe(
+          [this](const auto&, bool, bool) { levelEnded = true; })),
+      saved(SaveManager::OnSave.Subscribe([this](const std::string&) {
+          if (SaveManager* save = SaveManager::Instance(); save && levelEnded)
+              savedAfterLevelEnd = save->AllData();
+      })) {
     road.push_back(
         {"the game manager's OnGameInitialised", [this] { return gameInitialisedCount > 0; },
          [this] {
@@ -36,6 +44,7 @@ Autoplay::Autoplay(const RunOptions& options)
     AddLevelSelectSteps();
     AddArmourySteps();
     AddWorkshopSteps();
+    AddLevelSteps();
 }
 
 int Autoplay::Run(engine::Engine& engine, const std::function<bool()>& frame) {
@@ -43,8 +52,13 @@ int Autoplay::Run(engine::Engine& engine, const std::function<bool()>& frame) {
     for (std::size_t i = 0; i < road.size(); ++i) {
         const Step& step = road[i];
         Trace("step " + std::to_string(i + 1) + ": waiting for " + step.waitsFor);
-        const float start = engine::Time::unscaledTime();
+        float start = engine::Time::unscaledTime();
+        float progress = step.progress ? step.progress() : 0;
         while (!step.reached()) {
+            if (step.progress && step.progress() > progress) {
+                progress = step.progress();
+                start = engine::Time::unscaledTime();
+            }
             if (engine.HasQuit() || engine::Time::unscaledTime() - start >= kStallSeconds ||
                 !frame()) {
                 UIView* open = OpenScreen();
@@ -60,7 +74,7 @@ int Autoplay::Run(engine::Engine& engine, const std::function<bool()>& frame) {
         if (status != 0) return status;
         if (step.act) step.act();
     }
-    Trace("the road ends back in the armoury with the new saber equipped");
+    Trace("the road ends on the level-failed screen, the failure saved and reported");
     return 0;
 }
 

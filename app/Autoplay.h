@@ -7,6 +7,7 @@
 #include "app/RunOptions.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Event.h"
+#include "engine/core/Json.h"
 #include "engine/math/Vector.h"
 
 class UIView;
@@ -38,6 +39,9 @@ private:
         std::function<bool()> reached;        // tested after every frame
         std::function<std::string()> answer;  // what the game answered, once reached
         std::function<void()> act = {};       // what the player then does
+        // A measure that grows while the game moves towards the step; each rise restarts
+        // the stall clock.
+        std::function<float()> progress = {};
     };
 
     static UIView* OpenScreen();
@@ -46,6 +50,8 @@ private:
     void AddLevelSelectSteps();
     void AddArmourySteps();
     void AddWorkshopSteps();
+    // From the armoury's battle button to the saved and reported failed level.
+    void AddLevelSteps();
     // Drags the tray part of each missing hilt type, in build order, onto the stand.
     void DragHilt();
     bool DragToStand(Orvo::Game::Saber::SaberPart& part);
@@ -62,4 +68,8 @@ private:
     int tappedAtFrame = 0;
     const std::function<bool()>* frame_ = nullptr;
     engine::Subscription gameInitialised;
+    bool levelEnded = false;
+    engine::Json savedAfterLevelEnd;  // the save document of the last save after the level end
+    engine::Subscription levelEnd;
+    engine::Subscription saved;
 };
