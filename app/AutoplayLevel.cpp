@@ -95,6 +95,7 @@ void Autoplay::AddLevelSteps() {
         int attempts = 0;
     };
     auto before = std::make_shared<Before>();
+    // Once the armoury's battle button answers, the player notes the record and taps it.
     road.back().act = [this, before] {
         Orvo::Data::UserData* record = Record();
         before->progress = record ? record->LevelProgress() : 0;
