@@ -271,15 +271,10 @@ TEST(SaberPart, DetachRaisesRespawnBeforeReleasingPhysics) {
     EXPECT_FALSE(part.Rigidbody()->isKinematic());
 }
 
-TEST(SaberPartChain, AGloveHangsOnTheGripOnce) {
-    World world;
-    SaberScene scene(world);
-    engine::Templates::Register("TestGlove", [](engine::GameObject& root) {
-        auto& glove = root.AddComponent<Glove>();
-        glove.positionalOffset = {0, 0.1f, 0};
-        glove.eulerOffset = {0, 90, 0};
-    });
-    Saber& saber = scene.DefaultSaber();
+namespace {
+
+// A glove controller on the saber's grip that puts on the "TestGlove" template.
+GloveController& TestGloves(World& world, Saber& saber) {
     GloveController* gloves = nullptr;
     world.Build([&] {
         auto& go = engine::GameObject::Create("Gloves");
@@ -289,6 +284,21 @@ TEST(SaberPartChain, AGloveHangsOnTheGripOnce) {
         gloves->gloveSelector = &selector;
         gloves->saber = saber.PartController();
     });
+    return *gloves;
+}
+
+}  // namespace
+
+TEST(SaberPartChain, AGloveHangsOnTheGripOnce) {
+    World world;
+    SaberScene scene(world);
+    engine::Templates::Register("TestGlove", [](engine::GameObject& root) {
+        auto& glove = root.AddComponent<Glove>();
+        glove.positionalOffset = {0, 0.1f, 0};
+        glove.eulerOffset = {0, 90, 0};
+    });
+    Saber& saber = scene.DefaultSaber();
+    GloveController* gloves = &TestGloves(world, saber);
     gloves->InitialiseGlove();
     engine::Ref<Glove> first = gloves->AttachedGlove();
     gloves->InitialiseGlove();
@@ -311,15 +321,7 @@ TEST(SaberPartChain, ALevelEndTakesTheGloveOffWhileTheControllerIsEnabled) {
     engine::Templates::Register("TestGlove",
                                 [](engine::GameObject& root) { root.AddComponent<Glove>(); });
     Saber& saber = scene.DefaultSaber();
-    GloveController* gloves = nullptr;
-    world.Build([&] {
-        auto& go = engine::GameObject::Create("Gloves");
-        auto& selector = go.AddComponent<BasicGloveTemplateSelector>();
-        selector.gloveTemplate = "TestGlove";
-        gloves = &go.AddComponent<GloveController>();
-        gloves->gloveSelector = &selector;
-        gloves->saber = saber.PartController();
-    });
+    GloveController* gloves = &TestGloves(world, saber);
     LevelData level;
     const struct {
         bool enabled;
