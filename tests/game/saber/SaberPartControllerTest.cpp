@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "SaberTestScene.h"
+#include "game/slice/level/SliceGameController.h"
 
 using namespace sabertest;
 using engine::Quaternion;
@@ -270,15 +271,10 @@ TEST(SaberPart, DetachRaisesRespawnBeforeReleasingPhysics) {
     EXPECT_FALSE(part.Rigidbody()->isKinematic());
 }
 
-TEST(SaberPartChain, AGloveHangsOnTheGripOnce) {
-    World world;
-    SaberScene scene(world);
-    engine::Templates::Register("TestGlove", [](engine::GameObject& root) {
-        auto& glove = root.AddComponent<Glove>();
-        glove.positionalOffset = {0, 0.1f, 0};
-        glove.eulerOffset = {0, 90, 0};
-    });
-    Saber& saber = scene.DefaultSaber();
+namespace {
+
+// A glove controller on the saber's grip that puts on the "TestGlove" template.
+GloveController& TestGloves(World& world, Saber& saber) {
     GloveController* gloves = nullptr;
     world.Build([&] {
         auto& go = engine::GameObject::Create("Gloves");
@@ -288,6 +284,21 @@ TEST(SaberPartChain, AGloveHangsOnTheGripOnce) {
         gloves->gloveSelector = &selector;
         gloves->saber = saber.PartController();
     });
+    return *gloves;
+}
+
+}  // namespace
+
+TEST(SaberPartChain, AGloveHangsOnTheGripOnce) {
+    World world;
+    SaberScene scene(world);
+    engine::Templates::Register("TestGlove", [](engine::GameObject& root) {
+        auto& glove = root.AddComponent<Glove>();
+        glove.positionalOffset = {0, 0.1f, 0};
+        glove.eulerOffset = {0, 90, 0};
+    });
+    Saber& saber = scene.DefaultSaber();
+    GloveController* gloves = &TestGloves(world, saber);
     gloves->InitialiseGlove();
     engine::Ref<Glove> first = gloves->AttachedGlove();
     gloves->InitialiseGlove();
@@ -302,6 +313,33 @@ TEST(SaberPartChain, AGloveHangsOnTheGripOnce) {
     DestroyImmediate(&glove->gameObject());  // gone by other means: not destroyed again
     gloves->InitialiseGlove();
     EXPECT_NE(gloves->AttachedGlove(), nullptr);
+}
+
+TEST(SaberPartChain, ALevelEndTakesTheGloveOffWhileTheControllerIsEnabled) {
+    World world;
+    SaberScene scene(world);
+    engine::Templates::Register("TestGlove",
+                                [](engine::GameObject& root) { root.AddComponent<Glove>(); });
+    Saber& saber = scene.DefaultSaber();
+    GloveController* gloves = &TestGloves(world, saber);
+    LevelData level;
+    const struct {
+        bool enabled;
+        bool beaten;
+        bool gloveKept;
+    } cases[] = {{true, true, false}, {true, false, false}, {false, true, true}};
+    for (const auto& c : cases) {
+        gloves->InitialiseGlove();
+        world.Step();
+        engine::Ref<Glove> glove = gloves->AttachedGlove();
+        ASSERT_TRUE(glove);
+        gloves->SetEnabled(c.enabled);
+        SliceGameController::OnLevelEnd.Raise(level, c.beaten, false);
+        world.Step();
+        EXPECT_EQ(static_cast<bool>(glove), c.gloveKept)
+            << "enabled " << c.enabled << ", beaten " << c.beaten;
+        gloves->SetEnabled(true);
+    }
 }
 
 TEST(SaberPartChain, QueriesByKind) {
