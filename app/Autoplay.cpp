@@ -3,27 +3,24 @@
 #include <cstdio>
 
 #include "engine/core/Time.h"
+#include "engine/input/InputDriver.h"
 #include "framework/ui/ScreenManager.h"
 #include "framework/ui/UIView.h"
 #include "game/flow/GameManager.h"
 #include "game/menus/UIManager.h"
 
-namespace {
-
 // The view on top of the persistent canvas, when it has finished opening.
-UIView* OpenScreen() {
+UIView* Autoplay::OpenScreen() {
     Orvo::UI::UIManager* ui = Orvo::UI::UIManager::Instance();
     ScreenManager* stack = ui ? ui->ScreenManager() : nullptr;
     auto* view = stack ? dynamic_cast<UIView*>(stack->CurrentView()) : nullptr;
     return view && view->HasFinishedOpening() ? view : nullptr;
 }
 
-bool ScreenIsOpen(const char* name) {
+bool Autoplay::ScreenIsOpen(const char* name) {
     UIView* view = OpenScreen();
     return view && view->Name() == name;
 }
-
-}  // namespace
 
 Autoplay::Autoplay(const RunOptions& options)
     : options(options),
@@ -36,9 +33,13 @@ Autoplay::Autoplay(const RunOptions& options)
          }});
     road.push_back({"the level-select screen", [] { return ScreenIsOpen("LevelSelectScreen"); },
                     [] { return std::string("LevelSelectScreen is open"); }});
+    AddLevelSelectSteps();
+    AddArmourySteps();
+    AddWorkshopSteps();
 }
 
 int Autoplay::Run(engine::Engine& engine, const std::function<bool()>& frame) {
+    frame_ = &frame;
     for (std::size_t i = 0; i < road.size(); ++i) {
         const Step& step = road[i];
         Trace("step " + std::to_string(i + 1) + ": waiting for " + step.waitsFor);
@@ -56,9 +57,29 @@ int Autoplay::Run(engine::Engine& engine, const std::function<bool()>& frame) {
             }
         }
         Trace("step " + std::to_string(i + 1) + ": " + step.answer());
+        if (status != 0) return status;
+        if (step.act) step.act();
     }
-    Trace("the road ends at level select (the screens after it come with later work)");
+    Trace("the road ends back in the armoury with the new saber equipped");
     return 0;
+}
+
+// A run that must end shows in the next step's wait.
+void Autoplay::Step1Frame() {
+    (void)(*frame_)();
+}
+
+void Autoplay::Tap(engine::Vector2 point) {
+    engine::InputDriver::TouchDown(0, point);
+    Step1Frame();
+    engine::InputDriver::TouchUp(0, point);
+    Step1Frame();
+    tappedAtFrame = engine::Time::frameCount();
+}
+
+std::string Autoplay::Unexpected(const std::string& what) {
+    status = kUnexpected;
+    return "unexpected: " + what;
 }
 
 void Autoplay::Trace(const std::string& line) const {

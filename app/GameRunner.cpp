@@ -179,6 +179,7 @@ int RunGame(const RunOptions& options) {
                      options.assetsDir.c_str());
         return 2;
     }
+    Scenes::CheckContentScenes();
     Say(options, std::string("start scene loaded: ") + engine::SceneManager::GetActiveScene().name);
     Say(options, "save: " + DescribeLoadedSave());
     startUp.SceneLoaded();

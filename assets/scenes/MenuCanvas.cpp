@@ -2,8 +2,10 @@
 
 #include <string>
 
-#include "engine/anim/Animator.h"
-#include "engine/anim/ViewAnimatorController.h"
+#include "assets/scenes/ArmouryScreen.h"
+#include "assets/scenes/LevelSelectScreen.h"
+#include "assets/scenes/MenuWidgets.h"
+#include "assets/scenes/WorkshopScreens.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -11,26 +13,18 @@
 #include "engine/ui/Text.h"
 #include "framework/ui/ScreenManager.h"
 #include "framework/ui/UIScreen.h"
+#include "game/menus/ArmouryScreen.h"
+#include "game/menus/LevelSelectScreen.h"
 #include "game/menus/UIManager.h"
 
 namespace Scenes {
 namespace {
 
 using engine::GameObject;
-
-GameObject& FullScreenChild(const std::string& name, engine::Transform& parent) {
-    GameObject& go = GameObject::CreateWith<engine::RectTransform>(name, &parent);
-    auto& rect = static_cast<engine::RectTransform&>(go.transform());
-    rect.SetAnchorMin({0, 0});
-    rect.SetAnchorMax({1, 1});
-    rect.SetSizeDelta({0, 0});
-    return go;
-}
+using Widgets::FullScreenChild;
 
 UIScreen<>& PlainScreen(const std::string& name, engine::Transform& canvas) {
-    GameObject& go = FullScreenChild(name, canvas);
-    go.AddComponent<engine::Animator>().SetRuntimeAnimatorController(
-        engine::MakeViewAnimatorController());
+    GameObject& go = Widgets::ViewObject(name, canvas);
     auto& screen = go.AddComponent<UIScreen<>>();
     go.SetActive(false);
     return screen;
@@ -41,11 +35,14 @@ UIScreen<>& PlainScreen(const std::string& name, engine::Transform& canvas) {
 void BuildMenuCanvas() {
     GameObject& root = GameObject::CreateWith<engine::RectTransform>("UICanvas");
     root.AddComponent<engine::Canvas>();
+    // Read for the reference height; the canvas keeps a scale of 1.
+    root.AddComponent<engine::CanvasScaler>().SetReferenceResolution({1080, 1920});
     root.AddComponent<ScreenManager>();
     auto& ui = root.AddComponent<Orvo::UI::UIManager>();
-    ui.levelSelectScreen = &PlainScreen("LevelSelectScreen", root.transform());
-    ui.armouryScreen = &PlainScreen("ArmouryScreen", root.transform());
+    ui.levelSelectScreen = &BuildLevelSelectScreen(root.transform());
+    ui.armouryScreen = &BuildArmouryScreen(root.transform());
     ui.emptyScreen = &PlainScreen("EmptyScreen", root.transform());
+    BuildWorkshopScreens(ui);
 
     GameObject& countdown = FullScreenChild("Countdown", root.transform());
     countdown.AddComponent<Orvo::UI::Countdown>();
@@ -61,7 +58,9 @@ void BuildMenuCanvas() {
 
     GameObject& hand =
         GameObject::CreateWith<engine::RectTransform>("TutorialHand", &root.transform());
-    hand.AddComponent<engine::Image>().SetEnabled(false);
+    auto& handImage = hand.AddComponent<engine::Image>();
+    handImage.SetEnabled(false);
+    handImage.raycastTarget = false;  // the hand points at buttons; it never takes their taps
     hand.AddComponent<Orvo::Tutorials::TutorialHand>();
 
     // Last child: drawn above every view.

@@ -1,5 +1,7 @@
 #include "assets/scenes/Scenes.h"
 
+#include "assets/scenes/ArmouryScreen.h"
+#include "assets/scenes/LevelSelectScreen.h"
 #include "assets/scenes/MenuCanvas.h"
 #include "assets/templates/SaberTemplates.h"
 
@@ -24,8 +26,11 @@
 #include "game/flow/LevelLoadingManager.h"
 #include "game/flow/SceneLoadingManager.h"
 #include "game/progression/CurrencyManager.h"
+#include "game/progression/CustomerRequestManager.h"
 #include "game/progression/PartUnlockManager.h"
 #include "game/progression/UserData.h"
+#include "game/slice/powers/PowerManager.h"
+#include "game/slice/time/TimeManager.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/MediationAdMediator.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -34,6 +39,9 @@
 
 namespace Scenes {
 namespace {
+
+// The currency customer orders pay in.
+constexpr std::string_view kOrderCurrency = "credits";
 
 // Wakes right after the logging manager, so what it reads is logged to the run's files: the
 // audio configuration (in place before the sound manager wakes) and the currencies, which the
@@ -57,11 +65,14 @@ public:
         if (auto* purse = wallet.Get())
             for (const auto& currency : currencies)
                 purse->currenciesAndGUIs.push_back({currency, nullptr});
+        if (auto* requests = orders.Get(); requests && content && content->CurrencyAssets())
+            requests->currency = content->CurrencyAssets()->Find(kOrderCurrency);
     }
 
     engine::Ref<Orvo::Game::ContentManager> content;
     engine::Ref<Orvo::Data::UserData> userData;
     engine::Ref<Orvo::Game::CurrencyManager> wallet;
+    engine::Ref<Orvo::Game::CustomerRequestManager> orders;
 };
 
 using engine::Settings;
@@ -144,10 +155,14 @@ void BuildStartScene() {
         &GameObject::Create("CurrencyManager").AddComponent<Orvo::Game::CurrencyManager>();
     GameObject::Create("PartUnlockManager").AddComponent<Orvo::Game::PartUnlockManager>();
     GameObject::Create("BFZXPManager").AddComponent<BFZXPManager>();
+    setup.orders = &GameObject::Create("CustomerRequestManager")
+                        .AddComponent<Orvo::Game::CustomerRequestManager>();
     GameObject::Create("Core").AddComponent<Core>();
     BuildServices();
     GameObject::Create("SceneLoadingManager").AddComponent<Orvo::Levels::SceneLoadingManager>();
     GameObject::Create("LevelLoadingManager").AddComponent<Orvo::Levels::LevelLoadingManager>();
+    GameObject::Create("TimeManager").AddComponent<Orvo::Game::GameTime::TimeManager>();
+    GameObject::Create("PowerManager").AddComponent<Orvo::Powers::PowerManager>();
     BuildMenuCanvas();
 }
 
@@ -156,7 +171,10 @@ void BuildStartScene() {
 void RegisterAll() {
     engine::SceneManager::Register(kStartScene, BuildStartScene);
     RegisterLevelScenes();
+    RegisterWorkshopScene();
     SaberTemplates::RegisterAll();
+    RegisterLevelSelectTemplates();
+    RegisterMenuSaberTemplate();
 }
 
 }  // namespace Scenes

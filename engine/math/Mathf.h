@@ -74,9 +74,11 @@ inline int CeilToInt(float v) {
     return static_cast<int>(std::ceil(v));
 }
 
-// Critically damped spring towards target; velocity is carried between calls.
+// Critically damped spring towards target; velocity is carried between calls. A step of no
+// time (or a negative one) returns `current` and leaves `velocity` alone.
 inline float SmoothDamp(float current, float target, float& velocity, float smoothTime,
                         float maxSpeed, float deltaTime) {
+    if (!(deltaTime > 0)) return current;
     smoothTime = std::max(0.0001f, smoothTime);
     float omega = 2.0f / smoothTime;
     float x = omega * deltaTime;

@@ -57,11 +57,44 @@ float Vector3::SignedAngle(Vector3 from, Vector3 to, Vector3 axis) {
     return unsignedAngle * Mathf::Sign(s);
 }
 
+Vector3 Vector3::RotateTowards(Vector3 current, Vector3 target, float maxRadiansDelta,
+                               float maxMagnitudeDelta) {
+    const float currentLength = current.Magnitude();
+    const float targetLength = target.Magnitude();
+    if (currentLength < 1e-6f || targetLength < 1e-6f)
+        return MoveTowards(current, target, maxMagnitudeDelta);
+    const Vector3 from = current / currentLength;
+    const Vector3 to = target / targetLength;
+    const float dot = Mathf::Clamp(Dot(from, to), -1.0f, 1.0f);
+    const float angle = std::acos(dot);
+    Vector3 across = to - from * dot;  // the direction of turning, in the plane of both
+    if (across.SqrMagnitude() < 1e-12f) {
+        across = Cross(from, std::fabs(from.x) < 0.9f ? Vector3::right() : Vector3::up());
+    }
+    const float turn = std::min(maxRadiansDelta, angle);
+    const Vector3 direction = from * std::cos(turn) + across.Normalized() * std::sin(turn);
+    const float length = Mathf::MoveTowards(currentLength, targetLength, maxMagnitudeDelta);
+    return direction * length;
+}
+
 Vector3 Vector3::SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime,
                             float maxSpeed, float deltaTime) {
-    return {Mathf::SmoothDamp(current.x, target.x, velocity.x, smoothTime, maxSpeed, deltaTime),
-            Mathf::SmoothDamp(current.y, target.y, velocity.y, smoothTime, maxSpeed, deltaTime),
-            Mathf::SmoothDamp(current.z, target.z, velocity.z, smoothTime, maxSpeed, deltaTime)};
+    if (!(deltaTime > 0)) return current;
+    smoothTime = std::max(0.0001f, smoothTime);
+    const float omega = 2.0f / smoothTime;
+    const float x = omega * deltaTime;
+    const float exp = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    const Vector3 originalTo = target;
+    const Vector3 change = ClampMagnitude(current - target, maxSpeed * smoothTime);
+    target = current - change;
+    const Vector3 temp = (velocity + omega * change) * deltaTime;
+    velocity = (velocity - omega * temp) * exp;
+    Vector3 output = target + (change + temp) * exp;
+    if (Dot(originalTo - current, output - originalTo) > 0) {
+        output = originalTo;
+        velocity = (output - originalTo) / deltaTime;
+    }
+    return output;
 }
 
 Vector3 Vector3::Slerp(Vector3 a, Vector3 b, float t) {

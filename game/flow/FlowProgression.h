@@ -32,7 +32,12 @@ public:
     // Opens the rank-up screen; `onFinished` runs when the player claims its reward.
     virtual void OpenRankScreen(std::function<void()> onFinished) = 0;
 
+    // Refreshes the rank progress widget; nothing until the rank manager exists.
+    virtual void UpdateRankWidget() {}
+
     virtual bool HasLockedParts() = 0;
+    // Whether the next locked part's unlock progress is reached (a part is ready to claim).
+    virtual bool PlayerCanUnlockNextPart() { return false; }
     virtual bool PlayerMadeProgress() = 0;
     // Opens the part-unlock progress screen; `onComplete(partUnlocked, unlockedPart)` runs
     // when it finishes (the part is null when none was unlocked).
@@ -51,11 +56,12 @@ class StandInProgression : public IFlowProgression {
 public:
     bool TryShowGiftScreen() override { return false; }
     engine::Event<>& GiftSequenceFinished() override { return giftSequenceFinished; }
-    bool HasRequest() override { return activeRequest != nullptr; }
-    Libraries::CustomerRequestData* ActiveRequest() override { return activeRequest; }
-    void OnOrderAccept(Libraries::CustomerRequestData& order) override { activeRequest = &order; }
+    // The order calls go to the customer-order manager while there is one.
+    bool HasRequest() override;
+    Libraries::CustomerRequestData* ActiveRequest() override;
+    void OnOrderAccept(Libraries::CustomerRequestData& order) override;
     void OnOrderReject(Libraries::CustomerRequestData& order) override;
-    void ClearRequest() override { activeRequest = nullptr; }
+    void ClearRequest() override;
     bool RankHasIncreasedSinceLastOpen() override { return false; }
     void OpenRankScreen(std::function<void()> onFinished) override;
     bool HasLockedParts() override { return false; }

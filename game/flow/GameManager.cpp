@@ -14,7 +14,7 @@
 #include "game/content/PlanetLibraryExtensions.h"
 #include "game/flow/LevelLoadingManager.h"
 #include "game/flow/SceneLoadingManager.h"
-#include "game/flow/SliceGameController.h"
+#include "game/slice/level/SliceGameController.h"
 #include "game/menus/UIManager.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -92,6 +92,7 @@ engine::Routine GameManager::InitialiseAds() {
 
 void GameManager::StartGame() {
     engine::Debug::Log("GameManager: the game is initialised");
+    gameInitialised = true;
     OnGameInitialised.Raise();
     if (Levels::SceneLoadingManager* scenes = SceneLoadingManager()) scenes->UnloadAllScenes(true);
     OpenLevelSelectScreen();

@@ -13,7 +13,7 @@
 #include "game/content/SaberSaveData.h"
 #include "game/flow/DebugController.h"
 #include "game/flow/FlowProgression.h"
-#include "game/flow/LevelData.h"
+#include "game/slice/level/LevelData.h"
 #include "game/progression/TutorialProgress.h"
 #include "game/progression/UserData.h"
 #include "services/ads/AdTriggers.h"
@@ -48,6 +48,8 @@ class GameManager : public Brightforge::Utils::SingletonComponent<GameManager>,
                     public IControlManager {
 public:
     static inline engine::Event<> OnGameInitialised;
+    // Whether OnGameInitialised has been raised (for components enabled after it).
+    bool IsGameInitialised() const { return gameInitialised; }
     static inline engine::Event<bool> OnNetworkPresenceChanged;  // connected
 
     void OnEnable() override;
@@ -172,6 +174,7 @@ private:
 
     std::shared_ptr<Saber::LevelData> gameData;
     bool _networkPresence = false;
+    bool gameInitialised = false;
     engine::Ref<Game::Controller> controller;
     IFlowProgression* progression = nullptr;
     StandInProgression standInProgression;

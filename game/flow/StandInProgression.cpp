@@ -2,10 +2,31 @@
 #include "game/flow/FlowProgression.h"
 #include "game/flow/GameManager.h"
 #include "game/menus/UIManager.h"
+#include "game/progression/CustomerRequestManager.h"
 
 namespace Orvo::Game {
 
+bool StandInProgression::HasRequest() {
+    return ActiveRequest() != nullptr;
+}
+
+Libraries::CustomerRequestData* StandInProgression::ActiveRequest() {
+    if (auto* orders = CustomerRequestManager::Instance()) return orders->ActiveRequest();
+    return activeRequest;
+}
+
+void StandInProgression::OnOrderAccept(Libraries::CustomerRequestData& order) {
+    if (auto* orders = CustomerRequestManager::Instance()) return orders->OnOrderAccept(order);
+    activeRequest = &order;
+}
+
+void StandInProgression::ClearRequest() {
+    if (auto* orders = CustomerRequestManager::Instance()) return orders->ClearRequest();
+    activeRequest = nullptr;
+}
+
 void StandInProgression::OnOrderReject(Libraries::CustomerRequestData& order) {
+    if (auto* orders = CustomerRequestManager::Instance()) return orders->OnOrderReject(order);
     GameManager* game = GameManager::Instance();
     if (Data::UserData* record = game ? game->UserData() : nullptr) record->RejectOrder(order.Id());
     ClearRequest();

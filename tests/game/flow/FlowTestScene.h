@@ -23,9 +23,9 @@
 #include "game/flow/LevelLoadingManager.h"
 #include "game/flow/PlanetLevelDataExtensions.h"
 #include "game/flow/SceneLoadingManager.h"
-#include "game/flow/SliceGameController.h"
 #include "game/menus/UIManager.h"
 #include "game/progression/ProgressionTestScene.h"
+#include "game/slice/level/SliceGameController.h"
 #include "services/ads/AdMediator.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -52,9 +52,11 @@ public:
     static inline Trace* trace = nullptr;
     void Initialise() override { Note("Initialise"); }
     void Initialise(std::shared_ptr<Orvo::Game::Saber::LevelData> held) override {
-        SliceGameController::Initialise(held);
+        this->held = std::move(held);
         Note("Initialise(held)");
     }
+    // The run state the game manager handed over.
+    std::shared_ptr<Orvo::Game::Saber::LevelData> held;
 
 private:
     void Note(const std::string& what) {
@@ -302,6 +304,18 @@ public:
         return dynamic_cast<TracingLevelController*>(gameManager->Controller());
     }
 
+    // A closed view on `canvas` whose openings are noted.
+    template <typename V>
+    V& AddView(const std::string& name, engine::GameObject& canvas) {
+        auto& go = engine::GameObject::CreateWith<engine::RectTransform>(name, &canvas.transform());
+        go.AddComponent<engine::Animator>().SetRuntimeAnimatorController(
+            engine::MakeViewAnimatorController());
+        V& view = go.AddComponent<V>();
+        view.trace = &trace;
+        go.SetActive(false);
+        return view;
+    }
+
     Trace trace;
     ContentManager* content = nullptr;
     GameManager* gameManager = nullptr;
@@ -322,17 +336,6 @@ public:
     TracingProgression fake;
 
 private:
-    template <typename V>
-    V& AddView(const std::string& name, engine::GameObject& canvas) {
-        auto& go = engine::GameObject::CreateWith<engine::RectTransform>(name, &canvas.transform());
-        go.AddComponent<engine::Animator>().SetRuntimeAnimatorController(
-            engine::MakeViewAnimatorController());
-        V& view = go.AddComponent<V>();
-        view.trace = &trace;
-        go.SetActive(false);
-        return view;
-    }
-
     void BuildCanvas() {
         auto& canvas = engine::GameObject::CreateWith<engine::RectTransform>("Canvas");
         canvas.AddComponent<engine::Canvas>();

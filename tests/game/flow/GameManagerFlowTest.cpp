@@ -71,7 +71,7 @@ TEST(GameManagerFlow, WorkshopDetourResumesTheHeldRunState) {
     TracingLevelController* level = PlayCurrentLevel(world, s);
     std::shared_ptr<LevelData> run = level->LevelData();
     run->planetLevelData = s.levels->CurrentLevelData();
-    run->totalDestroyedPercent = 0.4f;
+    run->targetPercent = 0.4f;
     s.trace.clear();
     s.gameManager->ArmouryScreen_OnBuildButtonPressed();
     world.Seconds(0.5f);
@@ -83,8 +83,8 @@ TEST(GameManagerFlow, WorkshopDetourResumesTheHeldRunState) {
     world.Seconds(1);
     ASSERT_NE(s.Level(), nullptr);
     EXPECT_EQ(s.trace, (Trace{"FastFadeOut", kTestLevel, "Initialise(held) #" + Id(s.Level())}));
-    EXPECT_EQ(s.Level()->LevelData(), run);
-    EXPECT_FLOAT_EQ(s.Level()->LevelData()->TotalDestroyedPercent(), 0.4f);
+    EXPECT_EQ(s.Level()->held, run);
+    EXPECT_FLOAT_EQ(s.Level()->held->targetPercent, 0.4f);
     EXPECT_EQ(s.gameManager->HeldLevelData(), nullptr);
     // Leaving the workshop again without a held level goes to level select and the armoury.
     s.trace.clear();
@@ -277,7 +277,7 @@ TEST(GameManagerFlow, LevelReportsNameThePlayedLevelOrTheLevelAtTheProgress) {
     EXPECT_EQ(levelOf("LevelFailed"), "one_3");
     SliceGameController::OnLevelQuit.Raise(true);
     EXPECT_EQ(levelOf("LevelQuit"), "one_3");
-    run.totalDestroyedPercent = 1;
+    run.totalTargetCount = 1;  // none standing: all destroyed
     SliceGameController::OnLevelEnd.Raise(run, true, false);
     EXPECT_EQ(levelOf("LevelComplete"), "one_1");
     EXPECT_EQ(s.userData->LevelProgress(), 2);  // an earlier level does not advance it
