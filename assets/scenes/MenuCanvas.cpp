@@ -5,6 +5,7 @@
 #include "assets/scenes/ArmouryScreen.h"
 #include "assets/scenes/LevelSelectScreen.h"
 #include "assets/scenes/MenuWidgets.h"
+#include "assets/scenes/ResultScreens.h"
 #include "assets/scenes/WorkshopScreens.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -32,7 +33,7 @@ UIScreen<>& PlainScreen(const std::string& name, engine::Transform& canvas) {
 
 }  // namespace
 
-void BuildMenuCanvas() {
+Orvo::UI::UIManager& BuildMenuCanvas() {
     GameObject& root = GameObject::CreateWith<engine::RectTransform>("UICanvas");
     root.AddComponent<engine::Canvas>();
     // Read for the reference height; the canvas keeps a scale of 1.
@@ -43,6 +44,7 @@ void BuildMenuCanvas() {
     ui.armouryScreen = &BuildArmouryScreen(root.transform());
     ui.emptyScreen = &PlainScreen("EmptyScreen", root.transform());
     BuildWorkshopScreens(ui);
+    BuildResultScreens(ui, root.transform());
 
     GameObject& countdown = FullScreenChild("Countdown", root.transform());
     countdown.AddComponent<Orvo::UI::Countdown>();
@@ -69,6 +71,7 @@ void BuildMenuCanvas() {
     overlay.SetColor({0, 0, 0, 0});
     overlay.raycastTarget = false;
     fade.AddComponent<Orvo::UI::FullScreenFade>();
+    return ui;
 }
 
 }  // namespace Scenes

@@ -3,6 +3,7 @@
 #include "assets/scenes/ArmouryScreen.h"
 #include "assets/scenes/LevelSelectScreen.h"
 #include "assets/scenes/MenuCanvas.h"
+#include "assets/scenes/ResultScreens.h"
 #include "assets/templates/SaberTemplates.h"
 
 #include "diagnostics/logging/LoggingManager.h"
@@ -25,9 +26,11 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelLoadingManager.h"
 #include "game/flow/SceneLoadingManager.h"
+#include "game/menus/UIManager.h"
 #include "game/progression/CurrencyManager.h"
 #include "game/progression/CustomerRequestManager.h"
 #include "game/progression/PartUnlockManager.h"
+#include "game/progression/SliceableCurrencyRewardManager.h"
 #include "game/progression/UserData.h"
 #include "game/slice/powers/PowerManager.h"
 #include "game/slice/time/TimeManager.h"
@@ -65,6 +68,10 @@ public:
         if (auto* purse = wallet.Get())
             for (const auto& currency : currencies)
                 purse->currenciesAndGUIs.push_back({currency, nullptr});
+        if (auto* levelEarnings = earnings.Get())
+            for (const auto& currency : currencies)
+                levelEarnings->currencyAndCurrencyGUIList.push_back({currency, nullptr});
+        if (auto* menus = ui.Get()) AddCurrencyTallies(*menus, currencies);
         if (auto* requests = orders.Get(); requests && content && content->CurrencyAssets())
             requests->currency = content->CurrencyAssets()->Find(kOrderCurrency);
     }
@@ -73,6 +80,8 @@ public:
     engine::Ref<Orvo::Data::UserData> userData;
     engine::Ref<Orvo::Game::CurrencyManager> wallet;
     engine::Ref<Orvo::Game::CustomerRequestManager> orders;
+    engine::Ref<Orvo::Game::SliceableCurrencyRewardManager> earnings;
+    engine::Ref<Orvo::UI::UIManager> ui;
 };
 
 using engine::Settings;
@@ -153,6 +162,8 @@ void BuildStartScene() {
 
     setup.wallet =
         &GameObject::Create("CurrencyManager").AddComponent<Orvo::Game::CurrencyManager>();
+    setup.earnings = &GameObject::Create("SliceableCurrencyRewardManager")
+                          .AddComponent<Orvo::Game::SliceableCurrencyRewardManager>();
     GameObject::Create("PartUnlockManager").AddComponent<Orvo::Game::PartUnlockManager>();
     GameObject::Create("BFZXPManager").AddComponent<BFZXPManager>();
     setup.orders = &GameObject::Create("CustomerRequestManager")
@@ -163,7 +174,7 @@ void BuildStartScene() {
     GameObject::Create("LevelLoadingManager").AddComponent<Orvo::Levels::LevelLoadingManager>();
     GameObject::Create("TimeManager").AddComponent<Orvo::Game::GameTime::TimeManager>();
     GameObject::Create("PowerManager").AddComponent<Orvo::Powers::PowerManager>();
-    BuildMenuCanvas();
+    setup.ui = &BuildMenuCanvas();
 }
 
 }  // namespace

@@ -2,8 +2,18 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "game/slice/level/SliceGameController.h"
 
 namespace Orvo::Game::Saber {
+
+void GloveController::OnEnable() {
+    levelEnd = SliceGameController::OnLevelEnd.Subscribe(
+        [this](const LevelData&, bool, bool) { DestroyGlove(); });
+}
+
+void GloveController::OnDisable() {
+    levelEnd.Reset();
+}
 
 void GloveController::InitialiseGlove() {
     DestroyGlove();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "game/saber/Glove.h"
 #include "game/saber/GloveTemplateSelector.h"
@@ -9,9 +10,12 @@
 namespace Orvo::Game::Saber {
 
 // Puts a glove from the selector's template on the saber's grip. It owns the glove it put
-// there. (Removing it at a level's end waits for the level controller, which is not built.)
+// there, and destroys it whenever a level ends (won or lost) while it is enabled.
 class GloveController : public engine::Behaviour {
 public:
+    void OnEnable() override;
+    void OnDisable() override;
+
     // Replaces the glove by a fresh one on the grip. A template that is unknown or has no
     // Glove is an error naming it; then no glove is attached.
     void InitialiseGlove();
@@ -26,6 +30,7 @@ private:
     void AttachGloveToSaberHilt(Glove& glove);
 
     engine::Ref<Glove> attachedGlove;
+    engine::Subscription levelEnd;
 };
 
 }  // namespace Orvo::Game::Saber

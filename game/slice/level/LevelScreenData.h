@@ -2,8 +2,10 @@
 
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include "framework/ui/UIScreen.h"
+#include "game/content/CurrencyAndAmount.h"
 
 namespace Orvo::Game::Saber {
 class LevelData;
@@ -30,6 +32,8 @@ struct LevelFailedScreenData {
 
 struct LevelCompleteScreenData {
     const Game::Saber::LevelData* levelData = nullptr;
+    std::vector<Game::CurrencyAndAmount> wonCurrenciesAndAmount;      // per currency
+    std::vector<Game::CurrencyAndAmount> currencyEarningsMultiplied;  // after the multiplier ad
     std::function<void()> onContinue;
     std::function<void()> onAdButtonPressed;
     std::function<void()> onRetry;

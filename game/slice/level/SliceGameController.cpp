@@ -3,17 +3,22 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "framework/utils/RuntimeUtils.h"
+#include "game/content/GameSettingsLibrary.h"
 #include "game/content/PlanetLibraryExtensions.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelLoadingManager.h"
 #include "game/flow/SceneLoadingManager.h"
+#include "game/menus/LevelCompleteScreen.h"
+#include "game/menus/LevelFailedScreen.h"
 #include "game/menus/UIManager.h"
+#include "game/progression/SliceableCurrencyRewardManager.h"
 #include "game/saber/Saber.h"
 #include "game/saber/SaberPartController.h"
 #include "game/saber/SaberParts.h"
 #include "game/saber/SaberSaveDataExtensions.h"
 #include "game/slice/damage/DamageableSliceable.h"
 #include "game/slice/damage/Player.h"
+#include "game/slice/hud/SliceScreen.h"
 #include "game/slice/level/LevelCompleteTrigger.h"
 #include "game/slice/level/LevelScreenData.h"
 #include "game/slice/level/MeshRendererAggregate.h"
@@ -25,6 +30,17 @@ namespace {
 
 UI::UIManager* Ui() {
     return UI::UIManager::Instance();
+}
+
+Game::SliceableCurrencyRewardManager* Earnings() {
+    return Game::SliceableCurrencyRewardManager::Instance();
+}
+
+const std::vector<Libraries::CurrencyAndMultiplier>& EarningsMultipliers() {
+    static const std::vector<Libraries::CurrencyAndMultiplier> none;
+    GameManager* game = GameManager::Instance();
+    Libraries::GameSettingsLibrary* settings = game ? game->GameSettings() : nullptr;
+    return settings ? settings->Constants().SliceGameCurrencyEarningsMultipliers() : none;
 }
 
 }  // namespace
@@ -50,6 +66,8 @@ void SliceGameController::AssignCallbacks() {
         [this](DamageableSliceable& target) { OnTargetDeath(target); }));
     subscriptions.push_back(Game::Saber::Player::OnDeath.Subscribe(
         [this](Game::Saber::Player& dead) { HandlePlayerDied(dead); }));
+    subscriptions.push_back(
+        UI::SliceScreen::OnQuitButtonPressed.Subscribe([this] { QuitSliceGame(); }));
 }
 
 void SliceGameController::UnassignCallbacks() {
@@ -158,14 +176,38 @@ void SliceGameController::OnLevelEnded() {
 }
 
 engine::Routine SliceGameController::ShowCompleteScreenWhenCountersFinish() {
-    // The counters of the level's currency come with their manager; until then they have
-    // always finished, and the screen opens in the next frame.
     co_await engine::WaitForNextFrame{};
+    while (Earnings() && Earnings()->IsWorking())
+        co_await engine::WaitForNextFrame{};
     UI::LevelCompleteScreenData complete{levelData.get(),
-                                         WhileAlive([this] { ShowPostCompletionScreens(); }),
                                          {},
+                                         {},
+                                         WhileAlive([this] { ShowPostCompletionScreens(); }),
+                                         WhileAlive([this] { ShowMultiplierAd(); }),
                                          WhileAlive([this] { RetryFromCompleteScreen(); })};
+    if (Game::SliceableCurrencyRewardManager* earnings = Earnings()) {
+        complete.currencyEarningsMultiplied =
+            earnings->GetMultipliedCurrencyEarnings(EarningsMultipliers());
+        complete.wonCurrenciesAndAmount = earnings->CurrencyEarnings();
+    }
     UI::LoadScreen(Ui() ? Ui()->LevelCompleteScreen() : nullptr, std::move(complete), false);
+}
+
+void SliceGameController::ShowMultiplierAd() {
+    GameManager* game = GameManager::Instance();
+    if (!game) return;
+    game->ShowRewardedVideo(
+        game->LevelProgress(),
+        [](bool watched) {
+            Game::SliceableCurrencyRewardManager* earnings = Earnings();
+            if (watched && earnings) earnings->MultiplyCurrenyEarnings(EarningsMultipliers());
+            auto* screen = dynamic_cast<UI::LevelCompleteScreen*>(Ui() ? Ui()->LevelCompleteScreen()
+                                                                       : nullptr);
+            if (screen)
+                screen->OnPostAdWatch(watched, earnings ? earnings->CurrencyEarnings()
+                                                        : std::vector<Game::CurrencyAndAmount>{});
+        },
+        CustomAnalytics::RewardedAdTrigger::CurrencyRewardMultiplied);
 }
 
 void SliceGameController::RetryFromCompleteScreen() {
@@ -206,6 +248,9 @@ void SliceGameController::ShowSkipLevelAd() {
     game->ShowRewardedVideo(
         game->LevelProgress(),
         [self](bool watched) {
+            if (auto* failed = dynamic_cast<UI::LevelFailedScreen*>(Ui() ? Ui()->LevelFailedScreen()
+                                                                         : nullptr))
+                failed->OnSkipAdFinished(watched);
             SliceGameController* controller = self.Get();
             if (!controller || !watched) return;
             OnLevelSkipped.Raise();

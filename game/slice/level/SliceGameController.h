@@ -96,6 +96,7 @@ private:
     bool LevelIsBeaten() const;
     engine::Routine ShowCompleteScreenWhenCountersFinish();
     void ShowPostCompletionScreens();
+    void ShowMultiplierAd();
     void ShowSkipLevelAd();
     void ResetLevel();
     void RetryFromCompleteScreen();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "SaberTestScene.h"
+#include "game/slice/level/SliceGameController.h"
 
 using namespace sabertest;
 using engine::Quaternion;
@@ -302,6 +303,41 @@ TEST(SaberPartChain, AGloveHangsOnTheGripOnce) {
     DestroyImmediate(&glove->gameObject());  // gone by other means: not destroyed again
     gloves->InitialiseGlove();
     EXPECT_NE(gloves->AttachedGlove(), nullptr);
+}
+
+TEST(SaberPartChain, ALevelEndTakesTheGloveOffWhileTheControllerIsEnabled) {
+    World world;
+    SaberScene scene(world);
+    engine::Templates::Register("TestGlove",
+                                [](engine::GameObject& root) { root.AddComponent<Glove>(); });
+    Saber& saber = scene.DefaultSaber();
+    GloveController* gloves = nullptr;
+    world.Build([&] {
+        auto& go = engine::GameObject::Create("Gloves");
+        auto& selector = go.AddComponent<BasicGloveTemplateSelector>();
+        selector.gloveTemplate = "TestGlove";
+        gloves = &go.AddComponent<GloveController>();
+        gloves->gloveSelector = &selector;
+        gloves->saber = saber.PartController();
+    });
+    LevelData level;
+    const struct {
+        bool enabled;
+        bool beaten;
+        bool gloveKept;
+    } cases[] = {{true, true, false}, {true, false, false}, {false, true, true}};
+    for (const auto& c : cases) {
+        gloves->InitialiseGlove();
+        world.Step();
+        engine::Ref<Glove> glove = gloves->AttachedGlove();
+        ASSERT_TRUE(glove);
+        gloves->SetEnabled(c.enabled);
+        SliceGameController::OnLevelEnd.Raise(level, c.beaten, false);
+        world.Step();
+        EXPECT_EQ(static_cast<bool>(glove), c.gloveKept)
+            << "enabled " << c.enabled << ", beaten " << c.beaten;
+        gloves->SetEnabled(true);
+    }
 }
 
 TEST(SaberPartChain, QueriesByKind) {

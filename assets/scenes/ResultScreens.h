@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Transform.h"
+#include "game/content/Currency.h"
+
+namespace Orvo::UI {
+class UIManager;
+}
+
+namespace Scenes {
+
+// The screens of a level on the menu canvas, handed to the UI manager: the in-level screen
+// (destruction meter, power button with its cooldown and charges, prompt, exit), the
+// level-complete screen, the end-of-game, level-failed and game-over screens. Every button is
+// bound to its screen's operation.
+void BuildResultScreens(Orvo::UI::UIManager& ui, engine::Transform& canvas);
+
+// One tally per currency on the level-complete screen; the currencies are known once the
+// content has loaded, after the canvas is built.
+void AddCurrencyTallies(
+    Orvo::UI::UIManager& ui,
+    const std::vector<std::shared_ptr<Orvo::Game::Saber::Currency>>& currencies);
+
+}  // namespace Scenes
