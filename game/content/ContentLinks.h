@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/audio/AudioConfig.h"
 #include "engine/core/Json.h"
 #include "engine/core/Resources.h"
 #include "engine/text/Format.h"
@@ -15,7 +16,9 @@ namespace Orvo::Libraries {
 
 class AbstractGiftBase;
 class BasePower;
+class CustomerRequestLibrary;
 class GiftLibrary;
+class PartsLibrary;
 class PowerLibrary;
 
 // The resource path of a content asset type: "Content/<type name>".
@@ -44,17 +47,26 @@ public:
     // The gift whose id stands under `key`; a missing member or null means no gift.
     bool Gift(const engine::JsonReader& owner, std::string_view key,
               std::shared_ptr<AbstractGiftBase>& out);
+    // Whether `value` (a string) is the id of a customer order, or of a part of any kind; an
+    // unknown id is an error naming both ends.
+    bool Order(const engine::JsonReader& value);
+    bool Part(const engine::JsonReader& value);
+    // Whether `value` (a string) names a sound group of the audio configuration.
+    bool SoundGroup(const engine::JsonReader& value);
 
     std::shared_ptr<Game::Saber::CurrencyAssets> currencies;
     std::shared_ptr<PowerLibrary> powers;
     std::shared_ptr<GiftLibrary> gifts;
+    std::shared_ptr<CustomerRequestLibrary> orders;
+    std::shared_ptr<PartsLibrary> parts;
+    std::shared_ptr<engine::AudioConfig> audio;
 
 private:
     template <typename T>
-    T* Load(std::shared_ptr<T>& slot, bool& tried) {
+    T* Load(std::shared_ptr<T>& slot, bool& tried, const std::string& path = ContentPath<T>()) {
         if (!slot && !tried) {
             tried = true;
-            slot = engine::Resources::Load<T>(ContentPath<T>());
+            slot = engine::Resources::Load<T>(path);
         }
         if (!slot) library_.Fail();
         return slot.get();
@@ -62,13 +74,16 @@ private:
     // Reads the id under `key`; false when absent (an error when `required`).
     bool ReadReference(const engine::JsonReader& owner, std::string_view key, std::string& id,
                        bool required) const;
-    void Unknown(const engine::JsonReader& owner, std::string_view key, std::string_view what,
+    void Unknown(const engine::JsonReader& value, std::string_view what,
                  std::string_view targetPath, const std::string& id) const;
 
     Brightforge::Data::LibraryReader& library_;
     bool currenciesTried_ = false;
     bool powersTried_ = false;
     bool giftsTried_ = false;
+    bool ordersTried_ = false;
+    bool partsTried_ = false;
+    bool audioTried_ = false;
 };
 
 }  // namespace Orvo::Libraries

@@ -4,6 +4,7 @@
 
 #include "engine/core/Random.h"
 #include "framework/content/ContentJson.h"
+#include "game/content/ContentLinks.h"
 #include "game/content/ContentManager.h"
 #include "game/content/PartsLibrary.h"
 
@@ -49,7 +50,7 @@ BuildDialogue ReadBuildDialogue(const JsonReader& entry) {
     return dialogue;
 }
 
-std::shared_ptr<CustomerRequestData> ReadOrder(const JsonReader& item) {
+std::shared_ptr<CustomerRequestData> ReadOrder(const JsonReader& item, ContentLinks& links) {
     auto order = std::make_shared<CustomerRequestData>();
     Brightforge::Data::ReadId(item, *order);
     item.Read("avatar", order->avatar, false);
@@ -66,7 +67,9 @@ std::shared_ptr<CustomerRequestData> ReadOrder(const JsonReader& item) {
     item.Read("bonusLevel", order->bonusLevel);
     item.Read("includeLockedParts", order->includeLockedParts, false);
     item.Read("includeLockedCrystals", order->includeLockedCrystals, false);
-    item.Read("partsOverride", order->partsOverride, false);
+    if (item.Read("partsOverride", order->partsOverride, false))
+        for (const JsonReader& id : item["partsOverride"].Elements())
+            links.Part(id);
     return order;
 }
 
@@ -74,12 +77,14 @@ std::shared_ptr<CustomerRequestData> ReadOrder(const JsonReader& item) {
 
 std::shared_ptr<CustomerRequestLibrary> CustomerRequestLibrary::FromJson(const JsonReader& root) {
     Brightforge::Data::LibraryReader library(root);
+    ContentLinks links(library);
     auto orders = std::make_shared<CustomerRequestLibrary>();
     orders->SetConstants(library.Constants<CustomerRequestConstants>(
         [](const JsonReader& r, CustomerRequestConstants& c) {
             ReadGradient(r, "accuracyColours", c.accuracyColours);
         }));
-    orders->content = library.Items<CustomerRequestData>(root, "content", "order", ReadOrder);
+    orders->content = library.Items<CustomerRequestData>(
+        root, "content", "order", [&](const JsonReader& item) { return ReadOrder(item, links); });
     return library.ok() ? orders : nullptr;
 }
 

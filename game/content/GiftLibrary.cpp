@@ -17,7 +17,7 @@ std::shared_ptr<AbstractGiftBase> ReadGift(const engine::JsonReader& item, Conte
         gift = currencyGift;
     } else {
         auto partGift = std::make_shared<Game::SaberPartGift>();
-        item.Read("partID", partGift->partID);
+        if (item.Read("partID", partGift->partID)) links.Part(item["partID"]);
         gift = partGift;
     }
     Brightforge::Data::ReadId(item, *gift);

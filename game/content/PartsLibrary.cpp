@@ -1,6 +1,7 @@
 #include "game/content/PartsLibrary.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -95,6 +96,20 @@ PartsLibrary::PartList ReadParts(LibraryReader& library, std::string_view key, P
     });
 }
 
+// Every kind's list holds a DEFAULT part, which a new player owns from the start.
+void CheckDefaults(const JsonReader& root, const PartsLibrary& parts) {
+    constexpr std::array<std::string_view, 5> kLists = {"pommels", "grip", "crystals", "switches",
+                                                        "emitters"};
+    const PartType kinds[] = {PartType::POMMEL, PartType::GRIP, PartType::CRYSTAL, PartType::SWITCH,
+                              PartType::EMITTER};
+    for (std::size_t i = 0; i < kLists.size(); ++i) {
+        auto list = *parts.GetCollectionOf(kinds[i], false);
+        if (std::none_of(list.begin(), list.end(),
+                         [](const auto* part) { return part->DefaultUnlockType(); }))
+            root[kLists[i]].Error("at least one part with the unlockType DEFAULT");
+    }
+}
+
 template <typename List>
 void AppendParts(const List& list, PartsLibrary::Parts& out) {
     for (const auto& part : list)
@@ -116,6 +131,7 @@ std::shared_ptr<PartsLibrary> PartsLibrary::FromJson(const JsonReader& root) {
         root, "crystals", "part", [&](const JsonReader& item) { return ReadCrystal(item, links); });
     parts->emitters = ReadParts(library, "emitters", PartType::EMITTER, links);
     parts->currencyAssets = links.currencies;
+    if (library.ok()) CheckDefaults(root, *parts);
     return library.ok() ? parts : nullptr;
 }
 

@@ -35,7 +35,8 @@ std::shared_ptr<PlanetLevelData> ReadLevel(const JsonReader& item, ContentLinks&
         !(level->destructionPercent > 0 && level->destructionPercent <= 1))
         item["destructionPercent"].Error("a share above 0 and at most 1");
     item.Read("hasOrder", level->hasOrder, false);
-    item.Read("orderId", level->orderId, level->hasOrder);
+    if (item.Read("orderId", level->orderId, level->hasOrder) && level->hasOrder)
+        links.Order(item["orderId"]);
     links.Gift(item, "gift", level->gift);
     return level;
 }

@@ -114,6 +114,17 @@ std::filesystem::path CopyWithFault(const ScratchFolder& scratch, const BrokenCo
     return assets;
 }
 
+// Runs the game for `frames` frames on a copy of the built-in content with `fault`, both in
+// `scratch`.
+apptest::Outcome RunWithFault(const ScratchFolder& scratch, const BrokenContent& fault,
+                              const char* frames) {
+    auto assets = CopyWithFault(scratch, fault);
+    auto run = RunGame({"--data-dir", (scratch / "data").string(), "--assets", assets.string(),
+                        "--frames", frames});
+    EXPECT_TRUE(fault.error.empty() || Has(run.output, fault.error)) << run.output;
+    return run;
+}
+
 }  // namespace
 
 TEST(GameRun, BrokenContentStopsTheStartWithItsError) {
@@ -127,8 +138,9 @@ TEST(GameRun, BrokenContentStopsTheStartWithItsError) {
         {"PartsLibrary.json", R"("GRIP",)", R"("POMMEL",)",
          "$.constants.buildOrder: expected each part kind exactly once"},
         {"GameSettingsLibrary.json", R"("startingInventorySlots": 2)",
-         R"("startingInventorySlots": 21)", "$.constants.startingInventorySlots: expected from "
-                                            "1 to 20 slots"},
+         R"("startingInventorySlots": 21)",
+         "$.constants.startingInventorySlots: expected from "
+         "1 to 20 slots"},
         {"GameSettingsLibrary.json", R"("amount": 10)", R"("amount": 100000)",
          "$.constants.startingCurrenciesAndAmounts[1].amount: expected an amount from 0 to the "
          "cap of \"gems\" (99999)"},
@@ -139,15 +151,63 @@ TEST(GameRun, BrokenContentStopsTheStartWithItsError) {
         {"PlanetLibrary.json", R"("destructionPercent": 0.6)", R"("destructionPercent": 0)",
          "the level \"verdis_1\" has a fault, so the library cannot be loaded"},
         {"LanguageLibrary.json", "", "", "'Content/LanguageLibrary' does not exist"},
+        {"PartsLibrary.json", R"("unlockType": "DEFAULT")", R"("unlockType": "ADS")",
+         "PartsLibrary.json: $.pommels: expected at least one part with the unlockType DEFAULT"},
+        {"GiftLibrary.json", R"("partID": "pommel_comet")", R"("partID": "pommel_gone")",
+         "partID: expected the id of a part in Content/PartsLibrary "
+         "(there is no \"pommel_gone\")"},
+        {"PlanetLibrary.json", R"("orderId": "order_scout")", R"("orderId": "order_gone")",
+         "expected the id of a customer order in Content/CustomerRequestLibrary (there is no "
+         "\"order_gone\")"},
+        {"CustomerRequestLibrary.json", R"("partsOverride": [])",
+         R"("partsOverride": ["grip_gone"])",
+         "partsOverride[0]: expected the id of a part in Content/PartsLibrary (there is no "
+         "\"grip_gone\")"},
     };
     for (const auto& fault : faults) {
         SCOPED_TRACE(fault.error);
         ScratchFolder scratch;
-        auto assets = CopyWithFault(scratch, fault);
-        auto run = RunGame({"--data-dir", (scratch / "data").string(), "--assets",
-                            assets.string(), "--frames", "1"});
+        auto run = RunWithFault(scratch, fault, "1");
         EXPECT_EQ(run.status, 2) << run.output;
-        EXPECT_TRUE(Has(run.output, fault.error)) << run.output;
         EXPECT_TRUE(Has(run.output, "the game cannot start")) << run.output;
     }
+}
+
+// A fault of one item leaves that item out and the game starts without it.
+TEST(GameRun, AnItemFaultFoundAtStartIsReportedAndTheRunGoesOn) {
+    const BrokenContent faults[] = {
+        {"PowerLibrary.json", R"("triggerSound": "Ability_SaberThrow")",
+         R"("triggerSound": "Power_SaberThrow")",
+         "PowerLibrary.json: $.content[1].triggerSound: expected the id of a sound group in "
+         "Audio/AudioConfig (there is no \"Power_SaberThrow\")"},
+        {"PartsLibrary.json", R"("Part_Pommel_Iron")", R"("Part_Grip_Ridged")",
+         "Part template check: part \"pommel_iron\" (POMMEL) template \"Part_Grip_Ridged\" "
+         "holds a GRIP part"},
+    };
+    for (const auto& fault : faults) {
+        SCOPED_TRACE(fault.error);
+        ScratchFolder scratch;
+        EXPECT_EQ(RunWithFault(scratch, fault, "3").status, 0);
+    }
+}
+
+TEST(GameRun, AnErrorWhileTheStartSceneIsBuiltIsLoggedAndShownOnce) {
+    const std::string error = "CurrencyAssets.json: $.currencies[0].cap: expected an integer";
+    ScratchFolder scratch;
+    auto run = RunWithFault(scratch,
+                            {"CurrencyAssets.json", R"("currencies": [)",
+                             R"("currencies": [{"ID": "shards", "cap": "lots"},)", error},
+                            "1");
+    ASSERT_EQ(run.status, 0) << run.output;
+    auto first = run.output.find(error);
+    EXPECT_EQ(run.output.find(error, first + 1), std::string::npos) << run.output;
+    const std::string logs = "[saber] logs: ";
+    auto at = run.output.find(logs);
+    ASSERT_NE(at, std::string::npos) << run.output;
+    auto end = run.output.find('\n', at);
+    std::ifstream log(
+        std::filesystem::path(run.output.substr(at + logs.size(), end - at - logs.size())) /
+        "Errors.log");
+    std::string errors{std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>()};
+    EXPECT_TRUE(Has(errors, error)) << errors;
 }

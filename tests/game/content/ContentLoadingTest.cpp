@@ -35,8 +35,7 @@ bool Loads() {
     return Load<T>() != nullptr;
 }
 
-constexpr const char* kEmptyPartLists =
-    R"("boxTemplate": "Box", "pommels": [], "switches": [], "crystals": [], "emitters": [])";
+const std::string kOtherPartLists = R"("boxTemplate": "Box", )" + DefaultPartLists({"grip"});
 
 }  // namespace
 
@@ -47,15 +46,18 @@ TEST(ContentLoading, PartsAreReadWithTheirKindAndSharedCurrency) {
     folder.Write("PartsLibrary", R"({
         "constants": {"buildOrder": ["CRYSTAL", "GRIP", "EMITTER", "POMMEL", "SWITCH"],
                       "rareColour": "#FF0000"},
-        "boxTemplate": "Box", "pommels": [], "switches": [], "emitters": [],
+        "boxTemplate": "Box",
         "grip": [{"id": "grip_a", "name": "A", "rarity": "Rare", "unlockType": "GIVEN",
                   "requiredLevelProgress": 4, "partTemplate": "Part_Grip_A",
-                  "powerRegenSpeedRange": [2, 5]}],
+                  "powerRegenSpeedRange": [2, 5]}, )" +
+                                     DefaultPart("grip_d") + R"(],
         "crystals": [{"id": "crystal_a", "name": "Azure", "rarity": "Epic",
                       "unlockType": "CURRENCY", "unlockcurrencyCost": 80, "currency": "gems",
                       "partTemplate": "Part_Crystal_A", "crystalMaterial": "CM",
                       "bladeMaterial": "BM", "bladeFX": "FX", "isStarterCrystal": true,
-                      "crystalSpriteColor": "#00FF00"}]})");
+                      "crystalSpriteColor": "#00FF00"}, )" +
+                                     DefaultPart("crystal_d") + "], " +
+                                     DefaultPartLists({"grip", "crystals"}) + "}");
     auto parts = Load<PartsLibrary>();
     ASSERT_TRUE(parts);
     EXPECT_EQ(parts->Constants().buildOrder,
@@ -89,8 +91,8 @@ TEST(ContentLoading, BadItemsAreLeftOutNamingTheItemAndTheField) {
          &Loads<PartsLibrary>,
          std::string(R"({"grip": [{"id": "g1", "name": "G", "rarity": "Common",
             "unlockType": "CURRENCY", "unlockcurrencyCost": 5, "currency": "gold",
-            "partTemplate": "T"}], )") +
-             kEmptyPartLists + "}",
+            "partTemplate": "T"}, )") +
+             DefaultPart("g0") + "], " + kOtherPartLists + "}",
          {"PartsLibrary.json: $.grip[0].currency: expected the id of a currency in "
           "Content/CurrencyAssets (there is no \"gold\")",
           "PartsLibrary.json: $.grip[0]: the part \"g1\" is left out of the library"}},
@@ -99,8 +101,8 @@ TEST(ContentLoading, BadItemsAreLeftOutNamingTheItemAndTheField) {
          std::string(R"({"grip": [{"id": "g2", "name": "G", "rarity": "Common",
             "unlockType": "CURRENCY", "unlockcurrencyCost": 5, "partTemplate": "T"},
             {"id": "g3", "name": "G", "rarity": "Shiny", "unlockType": "FREE",
-             "partTemplate": "T"}], )") +
-             kEmptyPartLists + "}",
+             "partTemplate": "T"}, )") +
+             DefaultPart("g0") + "], " + kOtherPartLists + "}",
          {"$.grip[0].currency: expected an id (a string) (member is missing)",
           "the part \"g2\" is left out",
           "$.grip[1].rarity: expected one of Common, Rare, Epic, Legendary (found \"Shiny\")",
@@ -184,7 +186,7 @@ TEST(ContentLoading, AMissingReferencedLibraryIsOneError) {
                     "partTemplate": "T"}, {"id": "h", "name": "H", "rarity": "Common",
                     "unlockType": "CURRENCY", "unlockcurrencyCost": 5, "currency": "gems",
                     "partTemplate": "T"}], )") +
-                     kEmptyPartLists + "}");
+                     kOtherPartLists + "}");
     EXPECT_EQ(Load<PartsLibrary>(), nullptr);
     EXPECT_TRUE(world.ExpectLog(LogType::Error,
                                 "CurrencyAssets.json: the resource "
@@ -205,6 +207,10 @@ TEST(ContentLoading, LevelsRankRewardsAndGiftsReferToTheSharedAssets) {
         {"kind": "CurrencyGift", "id": "g_cash", "giftTemplate": "Box",
          "currencyAndAmount": {"currency": "credits", "amount": 300}},
         {"kind": "SaberPartGift", "id": "g_part", "giftTemplate": "Box", "partID": "grip_a"}]})");
+    folder.Write("PartsLibrary", R"({"boxTemplate": "Box", "grip": [)" + DefaultPart("grip_a") +
+                                     "], " + DefaultPartLists({"grip"}) + "}");
+    folder.Write("CustomerRequestLibrary", R"({"content": [
+        {"id": "o", "minReward": 1, "maxReward": 2, "bonusLevel": "B"}]})");
     folder.Write("PlanetLibrary", R"({"constants": {"buildlevelId": "Workshop"}, "content": [
         {"id": "p", "name": "P", "planetTemplate": "Planet_P", "gUIColour": "#0000FF",
          "levelModifiers": ["Gas", "Ice"], "tilt": 5, "levelData": [
@@ -300,6 +306,9 @@ TEST(ContentLoading, OrdersAndLanguages) {
             "partsOverride": ["p1"], "buildDialogue": [
                 {"accuracyRange": [0, 0.5], "dialogue": ["meh"]},
                 {"accuracyRange": [0.5, 1]}]}]})");
+    folder.Write("CurrencyAssets", kCurrencies);
+    folder.Write("PartsLibrary", R"({"boxTemplate": "Box", "pommels": [)" + DefaultPart("p1") +
+                                     "], " + DefaultPartLists({"pommels"}) + "}");
     folder.Write("LanguageLibrary",
                  R"({"content": [{"id": "pt", "languageCode": "PT_BR", "icon": "Flag_PT"}]})");
     auto orders = Load<CustomerRequestLibrary>();

@@ -11,13 +11,12 @@ using Orvo::Game::Saber::CurrencyAssets;
 
 namespace {
 
-const std::pair<const char*, const char*> kSmallContent[] = {
+const std::pair<const char*, std::string> kSmallContent[] = {
     {"CurrencyAssets", R"({"currencies": [{"ID": "credits"}]})"},
     {"PlanetLibrary", R"({"constants": {"buildlevelId": "Workshop"}, "content": [
         {"id": "p", "name": "P", "planetTemplate": "T", "levelData": [
             {"id": "p_1", "levelScene": "L"}]}]})"},
-    {"PartsLibrary", R"({"boxTemplate": "Box", "pommels": [], "grip": [], "switches": [],
-        "crystals": [], "emitters": []})"},
+    {"PartsLibrary", "{\"boxTemplate\": \"Box\", " + DefaultPartLists() + "}"},
     {"GameSettingsLibrary", R"({"constants": {"fallbackScene": "Fallback"}})"},
     {"PowerLibrary", R"({"content": []})"},
     {"RanksLibrary", R"({"content": [{"id": "r", "title": "R", "rankColour": "GOLD",
@@ -62,8 +61,8 @@ TEST(ContentManager, MissingLibrariesAreReportedInLoadOrderAndRetriedOnRead) {
     ContentFolder folder(world.dataPath() / "assets");
     auto& manager = engine::GameObject::Create("Content").AddComponent<ContentManager>();
     EXPECT_TRUE(manager.LoadFailed());
-    const char* order[] = {"CurrencyAssets",        "PlanetLibrary", "PartsLibrary",
-                           "GameSettingsLibrary",   "PowerLibrary",  "RanksLibrary",
+    const char* order[] = {"CurrencyAssets",         "PlanetLibrary",  "PartsLibrary",
+                           "GameSettingsLibrary",    "PowerLibrary",   "RanksLibrary",
                            "CustomerRequestLibrary", "LanguageLibrary"};
     ASSERT_EQ(world.Logs().size(), std::size(order));
     for (std::size_t i = 0; i < std::size(order); ++i) {

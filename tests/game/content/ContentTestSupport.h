@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 // Helpers of the content tests: a scratch resource folder, part and planet builders, the
 // unlock answer of the part-unlock manager, a content manager with chosen libraries and
 // stand-in power kinds.
@@ -49,6 +50,23 @@ private:
     std::filesystem::path root_;
     std::string previous_;
 };
+
+// A DEFAULT part as a parts library file lists it.
+inline std::string DefaultPart(const std::string& id) {
+    return R"({"id": ")" + id +
+           R"(", "name": "D", "rarity": "Common", "unlockType": "DEFAULT", "partTemplate": "T"})";
+}
+
+// Members of a parts library file: the part lists but those in `except`, each with one
+// DEFAULT part.
+inline std::string DefaultPartLists(std::initializer_list<std::string_view> except = {}) {
+    std::string members;
+    for (std::string_view list : {"pommels", "grip", "switches", "crystals", "emitters"})
+        if (std::find(except.begin(), except.end(), list) == except.end())
+            members += (members.empty() ? "\"" : ", \"") + std::string(list) + "\": [" +
+                       DefaultPart(std::string(list) + "_default") + "]";
+    return members;
+}
 
 // The part-unlock manager's answer, for the life of this object: the listed ids are unlocked.
 class Unlocks {

@@ -169,8 +169,8 @@ TEST(PartData, NamesTakeTheSuffixOfTheirKind) {
     EXPECT_EQ(crystal->NameSuffix(), "Crystal");
 
     engine::Json json = engine::Json::parse(R"({"constants": {"gripSuffix": "Handle"},
-        "boxTemplate": "Box", "pommels": [], "grip": [], "switches": [], "crystals": [],
-        "emitters": []})");
+        "boxTemplate": "Box", )" + DefaultPartLists() +
+                                            "}");
     std::shared_ptr<PartsLibrary> parts =
         PartsLibrary::FromJson(engine::JsonReader(json, "PartsLibrary.json"));
     ASSERT_TRUE(parts);
@@ -183,8 +183,8 @@ TEST(PartsLibrary, RarityColourFallsBackToCommon) {
     World world;
     engine::Json json = engine::Json::parse(R"({"constants": {"commonColour": "#101010",
         "rareColour": "#200000", "epicColour": "#003000", "legendaryColour": "#000040"},
-        "boxTemplate": "Box", "pommels": [], "grip": [], "switches": [], "crystals": [],
-        "emitters": []})");
+        "boxTemplate": "Box", )" + DefaultPartLists() +
+                                            "}");
     auto parts = PartsLibrary::FromJson(engine::JsonReader(json, "PartsLibrary.json"));
     ASSERT_TRUE(parts);
     EXPECT_EQ(parts->GetRarityColour(Rarity::Epic), parts->Constants().epicColour);
