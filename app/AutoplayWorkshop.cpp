@@ -35,6 +35,8 @@ namespace {
 using namespace Orvo::Game::Saber;
 
 constexpr int kDragFrames = 12;
+// Frames the finger rests on the stand before it lifts, so the held part has caught up with it.
+constexpr int kRestFrames = 20;
 
 BuildGameController* Workshop() {
     Orvo::Game::GameManager* game = Orvo::Game::GameManager::Instance();
@@ -88,6 +90,8 @@ bool Autoplay::DragToStand(SaberPart& part) {
         SaberPart* preview = previewer ? previewer->Preview() : nullptr;
         ghost = ghost || (preview && preview->PartType() == part.PartType());
     }
+    for (int i = 0; i < kRestFrames; ++i)
+        Step1Frame();
     engine::InputDriver::TouchUp(0, to);
     Step1Frame();
     return ghost;
