@@ -57,7 +57,9 @@ public:
         char number[16] = {};
         if (pid_ > 0 && poll(&ready, 1, 10000) == 1 && read(fds[0], number, sizeof number - 1) > 0)
             display_ = ":" + std::string(number, std::strcspn(number, "\n"));
-        close(fds[0]);
+        // The read end stays open while the server runs: Xvfb may write the number's newline
+        // after the digits, and a write into a closed pipe ends the server.
+        pipe_ = fds[0];
         if (display_.empty()) return;
         if (const char* old = std::getenv("DISPLAY")) previous_ = old;
         setenv("DISPLAY", display_.c_str(), 1);
@@ -67,6 +69,7 @@ public:
             kill(pid_, SIGTERM);
             waitpid(pid_, nullptr, 0);
         }
+        if (pipe_ >= 0) close(pipe_);
         if (display_.empty()) return;
         if (previous_)
             setenv("DISPLAY", previous_->c_str(), 1);
@@ -77,6 +80,7 @@ public:
 
 private:
     pid_t pid_ = -1;
+    int pipe_ = -1;
     std::string display_;
     std::optional<std::string> previous_;
 };
