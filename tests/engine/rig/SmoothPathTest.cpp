@@ -136,11 +136,12 @@ TEST(SmoothPath, TangentIsTheDerivativeInPathUnits) {
             Vector3 tangent = path.EvaluateTangent(p);
             ExpectNear(tangent, numeric, (waypoint ? 0.05f : 0.02f) + 2e-3f * numeric.Magnitude(),
                        name + " at " + std::to_string(p));
-            if (p > 0.0f)
+            if (p > 0.0f) {
                 EXPECT_GT(
                     Vector3::Dot(tangent.Normalized(), path.EvaluateTangent(p - h).Normalized()),
                     0.99f)
                     << name << ": the direction is smooth at " << p;
+            }
             // The unit kind chooses where, never what the derivative is taken against.
             float d = path.FromPathUnits(p, PositionUnits::Distance);
             ExpectNear(path.EvaluateTangent(d, PositionUnits::Distance), tangent, 1e-2f, name);
