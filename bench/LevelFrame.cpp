@@ -17,7 +17,6 @@
 
 #include "tests/support/HeapCounter.h"
 
-
 namespace {
 
 using namespace engine;

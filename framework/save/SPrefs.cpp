@@ -127,7 +127,8 @@ std::string SPrefs::GetString(std::string_view key, std::string_view defaultValu
 
 SPrefs::StringEntry SPrefs::TryGetString(std::string_view key) {
     using State = StringEntry::State;
-    if (!Configured()) return {State::Failed, {}, "the cipher key or salt settings are unusable", {}};
+    if (!Configured())
+        return {State::Failed, {}, "the cipher key or salt settings are unusable", {}};
     std::string hashed;
     try {
         hashed = Cryptor::Hash(Salted(STRING_SALT(), key));

@@ -17,8 +17,8 @@
 namespace Orvo::Game {
 
 // The one place from which components reach the designer-made content: the seven libraries
-// (planets, parts, game settings, powers, ranks, customer orders, languages) and the currency assets,
-// each loaded from "Content/<type name>". An accessor that finds its library still empty
+// (planets, parts, game settings, powers, ranks, customer orders, languages) and the currency
+// assets, each loaded from "Content/<type name>". An accessor that finds its library still empty
 // loads it first, so reads before Init work too. Content does not change while the game runs.
 class ContentManager : public Brightforge::Utils::SingletonComponent<ContentManager> {
 public:

@@ -90,8 +90,9 @@ std::shared_ptr<RanksLibrary> RanksLibrary::FromJson(const JsonReader& root) {
         if (!rank) continue;
         if (previous && rank->reachedAtLevel < previous->reachedAtLevel)
             root["content"].Error("ranks sorted by reachedAtLevel",
-                                  "\"" + rank->Id() + "\" (" + std::to_string(rank->reachedAtLevel) +
-                                      ") comes after \"" + previous->Id() + "\" (" +
+                                  "\"" + rank->Id() + "\" (" +
+                                      std::to_string(rank->reachedAtLevel) + ") comes after \"" +
+                                      previous->Id() + "\" (" +
                                       std::to_string(previous->reachedAtLevel) + ")");
         previous = rank;
     }

@@ -14,8 +14,8 @@
 #include "game/content/PlanetLibraryExtensions.h"
 #include "game/flow/LevelLoadingManager.h"
 #include "game/flow/SceneLoadingManager.h"
-#include "game/slice/level/SliceGameController.h"
 #include "game/menus/UIManager.h"
+#include "game/slice/level/SliceGameController.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/AnalyticsManager.h"
 

@@ -13,9 +13,9 @@
 #include "game/content/SaberSaveData.h"
 #include "game/flow/DebugController.h"
 #include "game/flow/FlowProgression.h"
-#include "game/slice/level/LevelData.h"
 #include "game/progression/TutorialProgress.h"
 #include "game/progression/UserData.h"
+#include "game/slice/level/LevelData.h"
 #include "services/ads/AdTriggers.h"
 
 namespace Orvo::UI {

@@ -9,9 +9,9 @@
 #include "game/flow/LevelLoadingManager.h"
 #include "game/flow/PlanetLevelDataExtensions.h"
 #include "game/flow/SceneLoadingManager.h"
-#include "game/slice/level/SliceGameController.h"
 #include "game/menus/UIManager.h"
 #include "game/progression/PartUnlockManager.h"
+#include "game/slice/level/SliceGameController.h"
 #include "services/analytics/AnalyticsManager.h"
 
 namespace Orvo::Game {
