@@ -111,10 +111,12 @@ void ObjectCopy::MatchComponents(const GameObject& original, GameObject& copy) {
     std::unordered_map<std::type_index, int> seen;
     for (const auto& from : original.components()) {
         if (!Copied(*from)) continue;
-        const std::type_index type(typeid(*from));
+        const Component& source = *from;
+        const std::type_index type(typeid(source));
         int ordinal = seen[type]++;
         for (const auto& to : copy.components()) {
-            if (to->IsDestroyMarked() || std::type_index(typeid(*to)) != type) continue;
+            const Component& target = *to;
+            if (target.IsDestroyMarked() || std::type_index(typeid(target)) != type) continue;
             if (ordinal-- == 0) {
                 components_.emplace_back(from.get(), to.get());
                 counterparts_[from.get()] = to.get();

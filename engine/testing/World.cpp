@@ -126,7 +126,7 @@ void World::Tap(Vector2 position, int finger) {
     Step();
 }
 
-void World::Drag(Vector2 from, Vector2 to, int frames, int finger) {
+void World::Drag(Vector2 from, Vector2 to, int frames, int finger, int restFrames) {
     frames = std::max(frames, 1);
     FingerDown(finger, from);
     Step();
@@ -134,6 +134,7 @@ void World::Drag(Vector2 from, Vector2 to, int frames, int finger) {
         FingerMove(finger, Vector2::Lerp(from, to, static_cast<float>(i) / frames));
         Step();
     }
+    Frames(restFrames);
     FingerUp(finger, to);
     Step();
 }

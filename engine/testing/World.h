@@ -59,8 +59,8 @@ public:
     // Down at `position`, a frame, up, a frame.
     void Tap(Vector2 position, int finger = 0);
     // Down at `from`, a frame; `frames` moves (at least one) evenly to `to`, a frame each;
-    // up at `to`, a frame.
-    void Drag(Vector2 from, Vector2 to, int frames, int finger = 0);
+    // `restFrames` frames holding still at `to`; up at `to`, a frame.
+    void Drag(Vector2 from, Vector2 to, int frames, int finger = 0, int restFrames = 0);
     // Taps the screen point at the centre of the widget's rect (a finger, not a call to its
     // handlers: whatever lies on top there takes it).
     void Click(const Component& widget);

@@ -76,7 +76,8 @@ struct WorkshopRun {
     static SaberPart* TrayPart(PartType type) { return SaberPartSpawner::LoosePartOfType(type); }
     // A finger from the part to the stand, through the touch events.
     void Drag(SaberPart& part) {
-        world.Drag(Screen(part.transform().position()), Screen(Scenes::kStandPosition), 12);
+        // The finger rests on the stand until the held part, which follows it, has caught up.
+        world.Drag(Screen(part.transform().position()), Screen(Scenes::kStandPosition), 12, 0, 20);
         world.Frames(2);
     }
 

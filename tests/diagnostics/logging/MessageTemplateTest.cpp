@@ -33,10 +33,10 @@ TEST(MessageTemplate, BindsAndRenders) {
         {"{{A}", {1}, "{A}"},
         {"{A}}", {1}, "1}"},
         {"{A:l} {B:l}", {"text", 3}, "text 3"},
-        {"{A:j} {A}", {LogValue::Sequence{1, "x"}}, "[1,\"x\"] [1, \"x\"]"},
+        {"{A:j} {A}", {LogValue(LogValue::Sequence{1, "x"})}, "[1,\"x\"] [1, \"x\"]"},
         {"[{A,5}] [{A,-5}] [{A,1}]", {42}, "[   42] [42   ] [42]"},
         {"[{A,4}]", {"é"}, "[ \"é\"]"},
-        {"{$A}", {LogValue::Sequence{1, 2}}, "\"[1, 2]\""},
+        {"{$A}", {LogValue(LogValue::Sequence{1, 2})}, "\"[1, 2]\""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Render(c.text, c.values), c.expected) << c.text;

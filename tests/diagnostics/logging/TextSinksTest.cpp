@@ -40,7 +40,7 @@ TEST(TraceSink, ReportsAFailedWrite) {
 TEST(TextWriterSink, WritesTheGivenLayout) {
     std::ostringstream out;
     TextWriterSink sink(out, "{Message}");
-    sink.Emit(MakeEvent(LogLevel::Error, "  Bad {Value}  ", {LogValue::Sequence{1}}));
+    sink.Emit(MakeEvent(LogLevel::Error, "  Bad {Value}  ", {LogValue(LogValue::Sequence{1})}));
     EXPECT_EQ(out.str(), "  Bad [1]  ");
 }
 

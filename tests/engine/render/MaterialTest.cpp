@@ -199,7 +199,7 @@ TEST(SkinnedMeshRenderer, BakeMeshAppliesBlendShapesBonesAndScale) {
     GameObject& bone = GameObject::Create("Bone");
     bone.transform().SetPosition({0, 10, 0});
     go.transform().SetLocalScale({1, 1, 1});
-    mesh->boneWeights.assign(8, BoneWeight{0, 0, 0, 0, 1, 0, 0, 0});
+    mesh->boneWeights.assign(8, BoneWeight{{0, 0, 0, 0}, {1, 0, 0, 0}});
     mesh->bindposes = {bone.transform().worldToLocalMatrix() * go.transform().localToWorldMatrix()};
     skin.bones = {&bone.transform()};
     skin.BakeMesh(baked);
