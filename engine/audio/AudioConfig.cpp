@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <string>
+#include <unordered_set>
 
 #include "engine/core/Log.h"
 
@@ -26,17 +29,36 @@ std::vector<JsonReader> List(const JsonReader& owner, std::string_view key) {
     return list.Elements();
 }
 
-template <typename T>
-bool ReadName(const JsonReader& r, std::string& name, const std::vector<T>& taken) {
+// The names read so far of one kind, so that a file of many entries is read in linear time.
+using NameSet = std::unordered_set<std::string>;
+
+// The names of every kind read so far.
+struct ReadNames {
+    NameSet buses, groups, playlists, snapshots;
+};
+
+// Reads the entry's name and takes it; an empty or already taken name is an error.
+bool ReadName(const JsonReader& r, std::string& name, NameSet& taken) {
     if (!r.Read("name", name)) return false;
     if (name.empty()) {
         r["name"].Error("a name that is not empty");
         return false;
     }
-    if (FindByName(taken, name)) {
+    if (!taken.insert(name).second) {
         r["name"].Error("a name used once", "\"" + name + "\" is already defined");
         return false;
     }
+    return true;
+}
+
+// A number that a float holds, read without a reader; anything else is left to the reader,
+// which reports it.
+bool FiniteFloat(const Json& value, float& out) {
+    if (!value.is_number()) return false;
+    const double number = value.get<double>();
+    if (!std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max())
+        return false;
+    out = static_cast<float>(number);
     return true;
 }
 
@@ -56,24 +78,24 @@ bool ReadClip(const JsonReader& r, std::string& clip, float& length) {
     return ReadLength(r, length) && ok;
 }
 
-void ReadBuses(const JsonReader& root, AudioConfig& config) {
+void ReadBuses(const JsonReader& root, AudioConfig& config, ReadNames& names) {
     for (const JsonReader& r : List(root, "buses")) {
         AudioBus bus;
-        if (!ReadName(r, bus.name, config.buses)) continue;
+        if (!ReadName(r, bus.name, names.buses)) continue;
         r.Read("volume", bus.volume, false);
         r.Read("mute", bus.mute, false);
         config.buses.push_back(std::move(bus));
     }
 }
 
-void ReadGroups(const JsonReader& root, AudioConfig& config) {
+void ReadGroups(const JsonReader& root, AudioConfig& config, ReadNames& names) {
     for (const JsonReader& r : List(root, "groups")) {
         SoundGroup group;
-        if (!ReadName(r, group.name, config.groups)) continue;
+        if (!ReadName(r, group.name, names.groups)) continue;
         r.Read("volume", group.volume, false);
         r.Read("loop", group.loop, false);
         if (r.Read("busName", group.busName, false) && !group.busName.empty() &&
-            !config.FindBus(group.busName)) {
+            !names.buses.contains(group.busName)) {
             r["busName"].Error("the name of a bus", "no bus \"" + group.busName + "\"");
             group.busName.clear();
         }
@@ -92,10 +114,10 @@ void ReadGroups(const JsonReader& root, AudioConfig& config) {
     }
 }
 
-void ReadPlaylists(const JsonReader& root, AudioConfig& config) {
+void ReadPlaylists(const JsonReader& root, AudioConfig& config, ReadNames& names) {
     for (const JsonReader& r : List(root, "playlists")) {
         Playlist playlist;
-        if (!ReadName(r, playlist.name, config.playlists)) continue;
+        if (!ReadName(r, playlist.name, names.playlists)) continue;
         for (const JsonReader& s : List(r, "songs")) {
             PlaylistSong song;
             if (ReadClip(s, song.clip, song.length)) playlist.songs.push_back(std::move(song));
@@ -108,21 +130,23 @@ void ReadPlaylists(const JsonReader& root, AudioConfig& config) {
     }
 }
 
-void ReadSnapshots(const JsonReader& root, AudioConfig& config) {
+void ReadSnapshots(const JsonReader& root, AudioConfig& config, ReadNames& names) {
     for (const JsonReader& r : List(root, "snapshots")) {
         MixerSnapshot snapshot;
-        if (!ReadName(r, snapshot.name, config.snapshots)) continue;
+        if (!ReadName(r, snapshot.name, names.snapshots)) continue;
         JsonReader levels = r["busVolumes"];
         if (!levels.IsNull() && !levels.IsObject()) {
             levels.Error("an object of bus names and volumes");
         } else if (levels.IsObject()) {
-            for (auto& item : levels.value().items()) {
-                JsonReader level = levels[item.key()];
+            // A member reader is made only for a fault: finding a member by key searches the
+            // object, which would make a snapshot of many buses quadratic to read.
+            for (const auto& item : levels.value().items()) {
+                const std::string& bus = item.key();
                 float volume = 1;
-                if (!config.FindBus(item.key()))
-                    level.Error("the name of a bus", "no bus \"" + item.key() + "\"");
-                else if (level.Get(volume))
-                    snapshot.busVolumes[item.key()] = volume;
+                if (!names.buses.contains(bus))
+                    levels[bus].Error("the name of a bus", "no bus \"" + bus + "\"");
+                else if (FiniteFloat(item.value(), volume) || levels[bus].Get(volume))
+                    snapshot.busVolumes[bus] = volume;
             }
         }
         config.snapshots.push_back(std::move(snapshot));
@@ -196,10 +220,11 @@ std::shared_ptr<AudioConfig> AudioConfig::FromJson(const JsonReader& reader) {
         return nullptr;
     }
     auto config = std::make_shared<AudioConfig>();
-    ReadBuses(reader, *config);
-    ReadGroups(reader, *config);
-    ReadPlaylists(reader, *config);
-    ReadSnapshots(reader, *config);
+    ReadNames names;
+    ReadBuses(reader, *config, names);
+    ReadGroups(reader, *config, names);
+    ReadPlaylists(reader, *config, names);
+    ReadSnapshots(reader, *config, names);
     return config;
 }
 
