@@ -14,7 +14,7 @@ public:
     void Start() override;
     void OnDestroy() override;
     // Without position at volume 1, when the middleware is present.
-    void Play();
+    virtual void Play();
 
     std::string onClickSound;
     bool linkAutomatically = true;

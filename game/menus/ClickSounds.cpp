@@ -5,7 +5,6 @@
 #include "engine/audio/AudioMiddleware.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 
 namespace Kestrel::Audio {
@@ -32,16 +31,6 @@ void ToggleClickSound::OnDestroy() {
 
 void ToggleClickSound::Play(bool on) {
     PlayClickSound(on ? onToggleOnSound : onToggleOffSound);
-}
-
-void ButtonClickSound::Start() {
-    if (onClickSound.empty() || !linkAutomatically) return;
-    if (engine::Button* button = GetComponent<engine::Button>())
-        clickListener = button->onClick.AddListener([this] { Play(); });
-}
-
-void ButtonClickSound::OnDestroy() {
-    clickListener.Reset();
 }
 
 void ButtonClickSound::Play() {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "framework/audio/ButtonClickSound.h"
 
 namespace Kestrel::Audio {
 
@@ -29,17 +30,11 @@ private:
 
 // Plays a sound group when the button on its object is clicked (linked when the name is set
 // and `linkAutomatically` is on).
-class ButtonClickSound : public engine::Behaviour {
+// The framework's click sound, which also warns in development builds when there is no audio
+// middleware to play it.
+class ButtonClickSound : public Brightforge::Audio::ButtonClickSound {
 public:
-    void Start() override;
-    void OnDestroy() override;
-    void Play();
-
-    std::string onClickSound;
-    bool linkAutomatically = true;
-
-private:
-    engine::Subscription clickListener;
+    void Play() override;
 };
 
 }  // namespace Kestrel::Audio
