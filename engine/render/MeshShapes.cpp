@@ -23,6 +23,20 @@ void Cap(Mesh& mesh, std::vector<int>& triangles, int ringStart, int segments, f
 
 }  // namespace
 
+std::shared_ptr<Mesh> MeshShapes::Plane() {
+    static const auto mesh = [] {
+        auto plane = std::make_shared<Mesh>();
+        plane->name = "Plane";
+        plane->vertices = {{-5, 0, -5}, {-5, 0, 5}, {5, 0, 5}, {5, 0, -5}};
+        plane->normals.assign(4, Vector3::up());
+        plane->uv = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+        plane->SetTriangles({0, 1, 2, 0, 2, 3}, 0);
+        plane->RecalculateBounds();
+        return plane;
+    }();
+    return mesh;
+}
+
 std::shared_ptr<Mesh> MeshShapes::Lathe(std::string name, const std::vector<Vector2>& profile,
                                         int segments) {
     auto mesh = std::make_shared<Mesh>();

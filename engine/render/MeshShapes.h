@@ -17,6 +17,9 @@ struct MeshShapes {
     // normals are per vertex and the bounds are computed.
     static std::shared_ptr<Mesh> Lathe(std::string name, const std::vector<Vector2>& profile,
                                        int segments);
+    // A flat 10 x 10 square facing up (+Y) through the origin, with normals and uvs; one mesh
+    // shared by every caller, not to be modified.
+    static std::shared_ptr<Mesh> Plane();
 };
 
 }  // namespace engine

@@ -1,7 +1,11 @@
 #include "game/saber/SliceKnife.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshShapes.h"
+#include "engine/render/Renderer.h"
 
 namespace Orvo::Game::Saber {
 namespace {
@@ -43,7 +47,19 @@ SliceData SliceKnife::GetSlicePlane(const INoRepeatSliceable& sliceable) {
         point = origin + engine::Vector3::Project(target->position() - origin, BladeDirection());
     }
     const engine::Vector3 normal = engine::Vector3::Cross(MoveDirection(), BladeDirection());
-    return SliceData(engine::Plane(normal, point), sliceID);
+    const engine::Plane plane(normal, point);
+    if (debugSlicePlane) ShowSlicePlane(plane, point);
+    return SliceData(plane, sliceID);
+}
+
+void SliceKnife::ShowSlicePlane(const engine::Plane& plane, engine::Vector3 point) {
+    engine::GameObject& shown = engine::GameObject::Create("Plane");
+    shown.AddComponent<engine::MeshFilter>().SetSharedMesh(engine::MeshShapes::Plane());
+    shown.AddComponent<engine::MeshRenderer>();
+    engine::Transform& at = shown.transform();
+    at.SetPosition(point);
+    at.SetRotation(engine::Quaternion::FromToRotation(engine::Vector3::up(), plane.normal));
+    at.SetLocalScale({0.25f, 0.25f, 0.25f});
 }
 
 }  // namespace Orvo::Game::Saber

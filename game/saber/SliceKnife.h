@@ -37,8 +37,13 @@ public:
 
     engine::Vector3 _origin{0, -1, 0};
     engine::Vector3 _direction{0, 1, 0};
+    // Show each cut plane: a flat square a quarter of the plane primitive's size, without a
+    // collider, left in the scene at the cut point with its up along the normal.
+    bool debugSlicePlane = false;
 
 private:
+    static void ShowSlicePlane(const engine::Plane& plane, engine::Vector3 point);
+
     int sliceID = 0;
     int damage = 1;
     engine::Vector3 _prevPos;

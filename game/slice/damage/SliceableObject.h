@@ -11,12 +11,16 @@ namespace Orvo::Game {
 // are dead.
 class SliceableObject : public engine::MeshSliceable,
                         public INoRepeatSliceable,
+                        public ISliceableObject,
                         public engine::SliceCopyable {
 public:
     static constexpr float SliceCooldownDuration = 0.5f;
 
     void Slice(const engine::Plane& plane, int sliceId, engine::SliceCallback callBack) override;
     engine::Transform* Transform() const override { return &transform(); }
+    engine::GameObject& SceneObject() const override { return gameObject(); }
+    void Enable() override { gameObject().SetActive(true); }
+    void Disable() override { gameObject().SetActive(false); }
     bool IsDead() const { return isDead; }
 
     void CopyStateFrom(const engine::Component& original) override;

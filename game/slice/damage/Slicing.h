@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Geometry.h"
 #include "engine/slicing/SliceResult.h"
@@ -32,6 +33,19 @@ public:
 
 protected:
     ~INoRepeatSliceable() = default;
+};
+
+// A sliceable that the level can show and hide (sliceable spawners do).
+class ISliceableObject {
+public:
+    virtual engine::Transform* Transform() const = 0;
+    virtual engine::GameObject& SceneObject() const = 0;
+    // Activate and deactivate the scene object.
+    virtual void Enable() = 0;
+    virtual void Disable() = 0;
+
+protected:
+    ~ISliceableObject() = default;
 };
 
 }  // namespace Orvo::Game

@@ -29,3 +29,20 @@ TEST(MeshShapes, PointedEndsAreNotCappedAndSidesAreAtLeastThree) {
     EXPECT_EQ(gem->vertexCount(), 3 * 3);
     EXPECT_EQ(gem->GetTriangles(0).size(), static_cast<size_t>(2 * 3 * 2 * 3));
 }
+
+TEST(MeshShapes, ThePlaneIsATenUnitSquareFacingUp) {
+    auto plane = MeshShapes::Plane();
+    EXPECT_TRUE(plane->Validate().empty());
+    EXPECT_EQ(plane, MeshShapes::Plane());  // one shared mesh
+    const auto& tris = plane->GetTriangles(0);
+    ASSERT_EQ(tris.size(), 6u);
+    for (size_t i = 0; i < tris.size(); i += 3) {
+        Vector3 a = plane->vertices[tris[i]], b = plane->vertices[tris[i + 1]],
+                c = plane->vertices[tris[i + 2]];
+        EXPECT_GT(Vector3::Cross(b - a, c - a).y, 0);
+    }
+    for (const Vector3& n : plane->normals)
+        EXPECT_EQ(n, Vector3::up());
+    EXPECT_EQ(plane->bounds.size(), (Vector3{10, 0, 10}));
+    EXPECT_EQ(plane->bounds.center, Vector3{});
+}
