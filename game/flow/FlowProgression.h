@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "game/content/CustomerRequestLibrary.h"
@@ -27,6 +28,9 @@ public:
     virtual void OnOrderAccept(Libraries::CustomerRequestData& order) = 0;
     virtual void OnOrderReject(Libraries::CustomerRequestData& order) = 0;
     virtual void ClearRequest() = 0;
+    // The parts of the saber built in the workshop for the active order, in attach order;
+    // empty when none was built.
+    virtual std::vector<Libraries::PartData*> BuiltSaber() { return {}; }
 
     virtual bool RankHasIncreasedSinceLastOpen() = 0;
     // Opens the rank-up screen; `onFinished` runs when the player claims its reward.
@@ -62,6 +66,7 @@ public:
     void OnOrderAccept(Libraries::CustomerRequestData& order) override;
     void OnOrderReject(Libraries::CustomerRequestData& order) override;
     void ClearRequest() override;
+    std::vector<Libraries::PartData*> BuiltSaber() override;
     bool RankHasIncreasedSinceLastOpen() override { return false; }
     void OpenRankScreen(std::function<void()> onFinished) override;
     bool HasLockedParts() override { return false; }

@@ -25,6 +25,11 @@ void StandInProgression::ClearRequest() {
     activeRequest = nullptr;
 }
 
+std::vector<Libraries::PartData*> StandInProgression::BuiltSaber() {
+    if (auto* orders = CustomerRequestManager::Instance()) return orders->BuiltSaber();
+    return {};
+}
+
 void StandInProgression::OnOrderReject(Libraries::CustomerRequestData& order) {
     if (auto* orders = CustomerRequestManager::Instance()) return orders->OnOrderReject(order);
     GameManager* game = GameManager::Instance();

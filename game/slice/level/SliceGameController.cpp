@@ -22,6 +22,7 @@
 #include "game/slice/level/LevelCompleteTrigger.h"
 #include "game/slice/level/LevelScreenData.h"
 #include "game/slice/level/MeshRendererAggregate.h"
+#include "game/slice/level/SliceableSpawner.h"
 #include "game/slice/powers/PowerManager.h"
 #include "game/slice/rails/DollyController.h"
 
@@ -114,12 +115,15 @@ void SliceGameController::BuildSaber() {
     Libraries::PartsLibrary* library =
         game && game->ContentManager() ? game->ContentManager()->PartsLibrary() : nullptr;
     std::vector<Libraries::PartData*> parts;
-    if (record && record->EquippedSaber())
+    if (isBonusLevel && game)
+        parts = game->Progression().BuiltSaber();
+    else if (record && record->EquippedSaber())
         parts = SaberSaveDataExtensions::GetPartsData(record->EquippedSaber().get());
     else if (library)
         parts = library->GetRandomSaber();
     for (Libraries::PartData* data : parts)
-        if (SaberPart* part = SaberParts::Create(*data)) blade->PartController()->AddPart(*part);
+        if (SaberPart* part = data ? SaberParts::Create(*data) : nullptr)
+            blade->PartController()->AddPart(*part);
 }
 
 void SliceGameController::ReadyGame(std::function<void()> onCountDown) {
@@ -321,6 +325,11 @@ void SliceGameController::Initialise(std::shared_ptr<Game::Saber::LevelData> hel
     for (const engine::Ref<Utils::MeshRendererAggregate>& aggregate :
          Utils::MeshRendererAggregate::AllMeshRendererAggregates())
         if (aggregate) aggregate->EnableCachedMeshRenderers();
+    // A copy: a spawner's sliceables may add or destroy spawners as they are shown.
+    const std::vector<engine::Ref<Game::SliceableSpawner>> spawners =
+        Game::SliceableSpawner::AllSpawners();
+    for (const engine::Ref<Game::SliceableSpawner>& spawner : spawners)
+        if (spawner) spawner->Trigger();
     switch (levelData->LevelState) {
         case States::LevelFailed:
             if (LevelCompleteTrigger* trigger = LevelCompleteTrigger::Instance())

@@ -28,6 +28,7 @@
 #include "game/saber/Saber.h"
 #include "game/saber/SaberPart.h"
 #include "game/saber/SaberPartController.h"
+#include "game/slice/level/SliceGameController.h"
 #include "game/workshop/BuildGameController.h"
 #include "game/workshop/CrystalCage.h"
 #include "game/workshop/PartPreviewer.h"
@@ -222,14 +223,17 @@ TEST(WorkshopScene, DoneWithANeverOpenedCageShowsTheSaberAndARepeatIsIgnored) {
     EXPECT_EQ(post->ScreenData()->saberSaveData, run.controller->SaberRecord());
 }
 
-TEST(WorkshopScene, AnOrderIsReportedAndCompletedOncePerShowing) {
+// The order is completed once, and the saber built for it is the one its bonus level gives
+// the player.
+TEST(WorkshopScene, AnOrderIsReportedAndCompletedOncePerShowingAndItsSaberGoesToTheBonusLevel) {
     World world;
     WorkshopRun run(world);
     auto* orders = Orvo::Game::CustomerRequestManager::Instance();
     auto* order =
         Orvo::Game::ContentManager::Instance()->CustomerLibrary()->Content().front().get();
     orders->OnOrderAccept(*order);
-    run.BuildHilt();
+    const std::vector<std::string> built = run.BuildHilt();
+    ASSERT_EQ(built.size(), 4u);
     Orvo::UI::PostBuildScreen* post = run.Finish();
     ASSERT_NE(post, nullptr);
     EXPECT_TRUE(post->orderGUI->activeSelf());
@@ -245,6 +249,22 @@ TEST(WorkshopScene, AnOrderIsReportedAndCompletedOncePerShowing) {
     EXPECT_EQ(Record().TotalSabersCreated(), created + 1);
     EXPECT_EQ(completed, 1);
     EXPECT_TRUE(orders->HasRequest());  // kept for the bonus level
+
+    bool bonusStarted = false;
+    engine::Subscription started =
+        SliceGameController::OnGameInitialised.Subscribe([&](bool bonus) { bonusStarted = bonus; });
+    // The workshop's camera manager outlives its scene and, as the first instance, would make
+    // the level's camera object (and the saber on it) a duplicate that is destroyed.
+    engine::Destroy(&Orvo::Cameras::CameraManager::Instance()->gameObject());
+    GameManager::Instance()->LoadBonusLevel();
+    ASSERT_TRUE(world.FramesUntil([&] { return bonusStarted; }, 2000));
+    auto* level = dynamic_cast<SliceGameController*>(GameManager::Instance()->Controller());
+    ASSERT_NE(level, nullptr);
+    ASSERT_NE(level->Saber(), nullptr);
+    std::vector<std::string> held;
+    for (SaberPart* part : level->Saber()->PartController()->Parts())
+        held.push_back(part->Data()->Id());
+    EXPECT_EQ(held, built);
 }
 
 TEST(WorkshopScene, TheRewardButtonPaysTheOrderAndClearsIt) {

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
 #include "game/slice/level/LevelTestScene.h"
+#include "game/slice/level/MeshRendererAggregate.h"
+#include "game/slice/level/SliceableSpawner.h"
 
 using engine::testing::World;
 using namespace leveltest;
@@ -211,4 +217,46 @@ TEST(SliceGameController, QuittingDuringPlayIsNotAFailure) {
     s.trace.clear();
     level.QuitSliceGame();
     EXPECT_EQ(s.trace.front(), "OnLevelQuit");
+}
+
+// A held failed run restored into the reloaded scene: the hidden stretches and spawner groups
+// are shown, the level fails again and the cart waits where the run stood.
+TEST(SliceGameController, ARestoreShowsTheLevelAndEndsItAgainWhereTheCartStood) {
+    World world;
+    LevelScene s(world);
+    SliceGameController& level = s.Play();
+    world.Seconds(3);
+    auto held = std::make_shared<Orvo::Game::Saber::LevelData>();
+    held->Initialize(*level.LevelData());
+    held->LevelState = States::LevelFailed;
+    ASSERT_GT(held->DollyPosition(), 1);
+
+    DamageableSliceable& crate = slicetest::MakeTarget({-3, 0, 10});
+    engine::GameObject& group = engine::GameObject::Create("Group");
+    engine::ParticleSystem& puff = group.AddComponent<engine::ParticleSystem>();
+    puff.main.playOnAwake = false;
+    group.SetActive(false);
+    auto& spawner = group.AddComponent<Orvo::Game::SliceableSpawner>();
+    spawner.sliceables.emplace_back(crate.GetComponent<Orvo::Game::SliceableObject>());
+    spawner.spawnParticles = &puff;
+    group.SetActive(true);
+    EXPECT_FALSE(crate.gameObject().activeSelf());
+    engine::GameObject& stretch = engine::GameObject::Create("Stretch");
+    auto& aggregate = stretch.AddComponent<Orvo::Utils::MeshRendererAggregate>();
+    auto* renderer = crate.GetComponent<engine::MeshRenderer>();
+    aggregate.meshRenderers.emplace_back(renderer);
+    world.Step();  // the aggregate's start hides its renderer
+    EXPECT_FALSE(renderer->enabled());
+    EXPECT_FALSE(puff.isPlaying());
+
+    level.DollyController()->SetPosition(0.5f);
+    s.trace.clear();
+    level.Initialise(held);
+    EXPECT_TRUE(crate.gameObject().activeSelf());
+    EXPECT_TRUE(puff.isPlaying());
+    EXPECT_TRUE(renderer->enabled());
+    EXPECT_EQ(s.trace, (Trace{"LevelFailedScreen", "SliceScreen", "OnLevelEnd failed"}));
+    world.Frames(3);
+    EXPECT_EQ(level.DollyController()->Position(), held->DollyPosition());
+    EXPECT_EQ(level.DollyController()->CurrentSpeed(), 0);
 }
