@@ -96,15 +96,28 @@ std::vector<engine::PathWaypoint> RailWaypoints(int corners) {
     return points;
 }
 
-void BuildLevelComplete(Vector3 end) {
+// The level ends when the cart reaches the end of the rail: the trigger's near face lies
+// kEndReach before the point where the cart's collider stands at the end, and the entering
+// cart is put at the very end before the level ends, so it stops there exactly.
+void BuildLevelComplete(DollyController& dolly, const engine::SmoothPathComponent& path) {
+    constexpr float kCartHalf = 0.25f;  // half the cart collider's side
+    constexpr float kEndReach = 0.1f;
+    constexpr float kDepth = 2;
+    const float length = path.PathLength();
     GameObject& levelEnd = GameObject::Create("LevelComplete");
-    levelEnd.transform().SetPosition(end);
+    levelEnd.transform().SetPosition(
+        path.EvaluatePosition(length, engine::PositionUnits::Distance));
+    levelEnd.transform().SetRotation(
+        path.EvaluateOrientation(length, engine::PositionUnits::Distance));
     auto& box = levelEnd.AddComponent<engine::BoxCollider>();
-    box.SetSize({4, 4, 4});
+    box.SetCenter({0, 0, kCartHalf - kEndReach + kDepth / 2});
+    box.SetSize({4, 4, kDepth});
     box.SetIsTrigger(true);
     auto& trigger = levelEnd.AddComponent<Saber::LevelCompleteTrigger>();
     auto& relay = levelEnd.AddComponent<Orvo::Behaviours::TriggerEvents>();
     relay.triggerMask = 1 << kCartLayer;
+    relay.triggerEnterEvent.Bind(
+        dolly, [](DollyController& d, engine::Collider&) { d.PositionCartAtEndOfPath(); });
     relay.triggerEnterEvent.Bind(trigger, [](Saber::LevelCompleteTrigger& t, engine::Collider&) {
         t.TriggerLevelComplete();
     });
@@ -200,7 +213,7 @@ void BuildLevel(const LevelLayout& layout) {
         controller.LevelData()->sliceTargets.emplace_back(
             target->GetComponent<DamageableSliceable>());
     }
-    BuildLevelComplete(path.EvaluatePosition(length, engine::PositionUnits::Distance));
+    BuildLevelComplete(dolly, path);
 }
 
 void RegisterLevelScenes() {

@@ -94,7 +94,7 @@ TEST(LevelScenes, AnUnregisteredContentSceneIsAnErrorNamingBothEnds) {
 }
 
 // The road of a level without a finger: the cart rides the rail from "GO!" to the
-// level-complete trigger, nothing was cut, the level fails and the result is saved.
+// level-complete trigger at its end, nothing was cut, the level fails and the result is saved.
 TEST(LevelScenes, ALevelRiddenWithoutCuttingFailsAtItsEnd) {
     World world;
     BootToLevelSelect(world);
@@ -108,14 +108,20 @@ TEST(LevelScenes, ALevelRiddenWithoutCuttingFailsAtItsEnd) {
         });
     engine::Subscription saved =
         SaveManager::OnSave.Subscribe([&](const std::string&) { seen.push_back("saved"); });
+    int completed = 0;
+    engine::Subscription arrived =
+        Orvo::Game::DollyController::OnDollyComplete.Subscribe([&] { ++completed; });
     GameManager::Instance()->LoadCurrentLevel();
     ASSERT_TRUE(world.FramesUntil([&] { return seen.size() >= 3; }, 4000, 0.05f));
     EXPECT_EQ(seen, (std::vector<std::string>{"GO!", "failed at 0", "saved"}));
+    world.Frames(2);
     auto* level = dynamic_cast<SliceGameController*>(GameManager::Instance()->Controller());
     ASSERT_NE(level, nullptr);
-    EXPECT_TRUE(level->DollyController()->IsComplete() ||
-                level->DollyController()->Position() >
-                    level->DollyController()->Path()->PathLength() - 3);
+    // The cart stopped exactly at the end of the rail and reported it.
+    EXPECT_TRUE(level->DollyController()->IsComplete());
+    EXPECT_EQ(level->DollyController()->Position(), level->DollyController()->Path()->PathLength());
+    EXPECT_EQ(level->DollyController()->CurrentSpeed(), 0);
+    EXPECT_EQ(completed, 1);
     EXPECT_EQ(level->LevelData()->LevelState,
               Orvo::Game::Saber::LevelData::LevelStates::LevelFailed);
 }
