@@ -16,6 +16,7 @@
 #include "game/slice/level/LevelData.h"
 #include "game/slice/level/SliceGameController.h"
 #include "game/slice/level/UITransformFollower.h"
+#include "support/HeapCounter.h"
 
 using engine::testing::World;
 using Orvo::Game::DamageableHealthbar;
@@ -269,4 +270,24 @@ TEST(DamageableHealthbarSpawner, EachLevelInitialisationBarsTheLevelsMarkedTarge
     SliceGameController::OnTrackedTargetDeath.Raise(marked);
     world.Step();
     EXPECT_EQ(BarScene::Bars(), 1);
+}
+
+TEST(DamageableHealthbar, AFollowingBarAllocatesNothingInASteadyFrame) {
+    World world;
+    BarScene scene(world);
+    DamageableSliceable& target = scene.Target({0, 0, 6}, true);
+    scene.spawner->CreateHealthbar(target);
+    target.ApplyDamage(1);
+    DamageableHealthbar* bar = scene.spawner->HealthbarOf(target);
+    ASSERT_NE(bar, nullptr);
+    world.Frames(10);
+    const heapcount::Count start = heapcount::Now();
+    for (int i = 0; i < 30; ++i) {
+        target.transform().SetPosition({0.01f * static_cast<float>(i), 0, 6});
+        world.Step();
+    }
+    EXPECT_EQ(heapcount::Since(start).allocations, 0u);
+    ASSERT_TRUE(bar->gameObject().activeSelf());
+    const auto* marker = target.GetComponentInChildren<UITransformFollowerTarget>();
+    ExpectNear(bar->transform().position(), scene.Over(marker->transform().position()));
 }
