@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/testing/World.h"
+#include "framework/cameras/CameraManager.h"
 #include "game/content/ContentTestSupport.h"
 #include "game/flow/GameManager.h"
 #include "game/menus/CurrencyGUI.h"
@@ -103,4 +104,22 @@ TEST(InLevelScreen, APickupCountsUpTheCurrencysCounterToTheLevelsAmount) {
         EXPECT_EQ(label.text(), std::to_string(wallet + 3));
         EXPECT_EQ(entry.currency->CurrentAmount(), wallet);  // banked only on a win
     }
+}
+
+// The level's bar spawner looks through the level camera; the crates carry no marker, so
+// none gets a bar.
+TEST(InLevelScreen, TheLevelsBarSpawnerBarsNoCrate) {
+    World world;
+    LevelStarted run(world);
+    ASSERT_NE(run.level, nullptr);
+    auto spawners = engine::FindObjectsOfType<Orvo::Game::DamageableHealthbarSpawner>();
+    ASSERT_EQ(spawners.size(), 1u);
+    EXPECT_EQ(spawners[0]->levelController.Get(), run.level);
+    ASSERT_NE(Orvo::Cameras::CameraManager::Instance(), nullptr);
+    EXPECT_EQ(spawners[0]->targetCamera.Get(),
+              Orvo::Cameras::CameraManager::Instance()->MainCamera());
+    ASSERT_FALSE(run.level->LevelData()->sliceTargets.empty());
+    for (const auto& target : run.level->LevelData()->sliceTargets)
+        EXPECT_EQ(spawners[0]->HealthbarOf(*target), nullptr);
+    EXPECT_TRUE(engine::FindObjectsOfType<Orvo::Game::DamageableHealthbar>(true).empty());
 }
