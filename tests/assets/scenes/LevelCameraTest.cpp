@@ -101,6 +101,9 @@ TEST(LevelCamera, AFingerSweptAcrossANearCrateCutsIt) {
             HeldLevel s(world);
             ASSERT_NE(s.level, nullptr);
             auto* crate = s.level->LevelData()->sliceTargets.back().Get();
+            bool cut = false;  // a cut crate goes at the end of its frame
+            engine::Subscription death = Orvo::Game::DamageableSliceable::OnDeathEvent.Subscribe(
+                [&](Orvo::Game::DamageableSliceable& t) { cut = cut || &t == crate; });
             crate->transform().SetPosition(s.Beside(side, ahead));
             world.Seconds(2);
             ASSERT_TRUE(s.lookAt->HaveTarget());
@@ -114,8 +117,7 @@ TEST(LevelCamera, AFingerSweptAcrossANearCrateCutsIt) {
                 return std::clamp(x, 0.0f, engine::Screen::width() - 1.0f);
             };
             world.Drag({clampX(on.x - 300), on.y}, {clampX(on.x + 300), on.y}, 12);
-            world.Frames(2);
-            EXPECT_TRUE(crate->IsDead());
+            EXPECT_TRUE(cut);
         }
     }
 }
