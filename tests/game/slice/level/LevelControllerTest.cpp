@@ -257,6 +257,8 @@ TEST(SliceGameController, ARestoreShowsTheLevelAndEndsItAgainWhereTheCartStood) 
     EXPECT_TRUE(renderer->enabled());
     EXPECT_EQ(s.trace, (Trace{"LevelFailedScreen", "SliceScreen", "OnLevelEnd failed"}));
     world.Frames(3);
+    EXPECT_TRUE(world.ExpectLog(engine::LogType::Error,
+                                "Couldn't find proximityLookAtTarget script"));  // no camera here
     EXPECT_EQ(level.DollyController()->Position(), held->DollyPosition());
     EXPECT_EQ(level.DollyController()->CurrentSpeed(), 0);
 }
