@@ -171,6 +171,29 @@ TEST(GameManagerFlow, PendingGiftComesBeforeThePendingOrder) {
     EXPECT_EQ(s.trace, (Trace{"ArmouryScreen"}));
 }
 
+// Without a gift screen the stand-in declines the current level's gift, so the pick goes on
+// to the armoury and the level can be played; a level without a pending gift is left alone.
+TEST(GameManagerFlow, TheStandInDeclinesAPendingGiftItCannotPresent) {
+    World world;
+    FlowScene s(world);
+    s.Start();
+    Orvo::Game::StandInProgression standIn;
+    s.gameManager->SetProgression(&standIn);
+    auto* first = Planets::GetPlanetLevelData(*s.content->PlanetLibrary(), 0);
+    first->gift = std::make_shared<Orvo::Libraries::AbstractGiftBase>();
+
+    s.gameManager->OnLevelSelect();
+    EXPECT_TRUE(world.ExpectLog(LogType::Warning, "the gift of level 'one_1'; it is declined"));
+    EXPECT_TRUE(s.userData->HasRejectedGift("one_1"));
+    EXPECT_FALSE(s.userData->HasClaimedGift("one_1"));
+    EXPECT_EQ(s.trace, (Trace{"ArmouryScreen"}));
+
+    s.trace.clear();
+    s.gameManager->OnLevelSelect();  // answered: nothing more to decline or warn about
+    EXPECT_EQ(world.CountLogs(LogType::Warning, "it is declined"), 1);
+    EXPECT_EQ(s.trace, (Trace{"ArmouryScreen"}));
+}
+
 TEST(GameManagerFlow, LevelEndAdvancesTheProgressAndSavesAfterEveryHandler) {
     struct Case {
         int progress;
