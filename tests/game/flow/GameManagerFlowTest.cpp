@@ -194,6 +194,27 @@ TEST(GameManagerFlow, TheStandInDeclinesAPendingGiftItCannotPresent) {
     EXPECT_EQ(s.trace, (Trace{"ArmouryScreen"}));
 }
 
+// Without an order screen the pending order is declined as its screen's reject would: the
+// refusal is recorded and the game returns to the level select.
+TEST(GameManagerFlow, AnOrderWithoutItsScreenIsDeclined) {
+    World world;
+    FlowScene s(world);
+    s.Start();
+    auto order = std::make_shared<Orvo::Libraries::CustomerRequestData>();
+    order->SetId("order1");
+    s.content->CustomerLibrary()->SetContent({order});
+    auto* first = Planets::GetPlanetLevelData(*s.content->PlanetLibrary(), 0);
+    first->hasOrder = true;
+    first->orderId = "order1";
+    s.ui->customerRequestScreen = nullptr;
+
+    s.gameManager->OnLevelSelect();
+    EXPECT_TRUE(world.ExpectLog(LogType::Warning,
+                                "no customer-order screen to show the order 'order1'; it is "
+                                "declined"));
+    EXPECT_EQ(s.trace, (Trace{"reject order1", "LevelSelectScreen"}));
+}
+
 TEST(GameManagerFlow, LevelEndAdvancesTheProgressAndSavesAfterEveryHandler) {
     struct Case {
         int progress;
