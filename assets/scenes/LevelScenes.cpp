@@ -63,7 +63,7 @@ constexpr LevelScene kLevelScenes[] = {
 };
 
 constexpr float kLeg = 12;           // length of each straight run of the rail
-constexpr float kTargetSide = 1.1f;  // crates stand this far beside the rail, within a sweep
+constexpr float kTargetSide = 0.7f;  // crates stand this far beside the rail, within a sweep
 constexpr float kEyeHeight = 1.6f;
 
 void RegisterTargetTemplate() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "LevelStart.h"
 #include "assets/scenes/Scenes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -33,11 +34,7 @@ TEST(LevelSaberControl, TheSaberFollowsTheFingerAndCutsOnlyWhileFollowing) {
         return game && game->UserData() && game->UserData()->IsDataLoaded();
     }));
     world.Frames(30);
-    bool go = false;
-    engine::Subscription start = SliceGameController::OnGameStart.Subscribe([&] { go = true; });
-    GameManager::Instance()->LoadCurrentLevel();
-    ASSERT_TRUE(world.FramesUntil([&] { return go; }, 2000));
-    auto* level = dynamic_cast<SliceGameController*>(GameManager::Instance()->Controller());
+    SliceGameController* level = scenetest::StartCurrentLevel(world);
     ASSERT_NE(level, nullptr);
     ASSERT_NE(level->Saber(), nullptr);
     auto* blade = level->Saber()->GetComponentInChildren<Orvo::Game::Saber::BladeController>(true);

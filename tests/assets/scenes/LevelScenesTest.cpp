@@ -113,9 +113,13 @@ TEST(LevelScenes, ALevelRiddenWithoutCuttingFailsAtItsEnd) {
     EXPECT_EQ(seen, (std::vector<std::string>{"GO!", "failed at 0", "saved"}));
     auto* level = dynamic_cast<SliceGameController*>(GameManager::Instance()->Controller());
     ASSERT_NE(level, nullptr);
+    std::printf("POS %f of %f\n", level->DollyController()->Position(),
+                level->DollyController()->Path()->PathLength());
+    // The level end's trigger, 4 units wide, meets the cart up to 3.2 units before the end of
+    // a diagonal last leg.
     EXPECT_TRUE(level->DollyController()->IsComplete() ||
                 level->DollyController()->Position() >
-                    level->DollyController()->Path()->PathLength() - 3);
+                    level->DollyController()->Path()->PathLength() - 4);
     EXPECT_EQ(level->LevelData()->LevelState,
               Orvo::Game::Saber::LevelData::LevelStates::LevelFailed);
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "LevelStart.h"
 #include "assets/scenes/Scenes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Guid.h"
@@ -159,11 +160,7 @@ TEST(WorkshopScene, AWholeBuildThroughThePointerPathSavesTheAttachedParts) {
 TEST(WorkshopScene, TheLevelAfterTheWorkshopSeesThroughItsOwnCamera) {
     World world;
     WorkshopRun run(world);
-    bool go = false;
-    engine::Subscription start = SliceGameController::OnGameStart.Subscribe([&] { go = true; });
-    GameManager::Instance()->LoadCurrentLevel();
-    ASSERT_TRUE(world.FramesUntil([&] { return go; }, 2000));
-    auto* level = dynamic_cast<SliceGameController*>(GameManager::Instance()->Controller());
+    SliceGameController* level = scenetest::StartCurrentLevel(world);
     ASSERT_NE(level, nullptr);
     engine::Camera* camera = Orvo::Cameras::CameraManager::Instance()->MainCamera();
     ASSERT_NE(camera, nullptr);
