@@ -39,9 +39,11 @@ void SliceScreen::Load(SaberSliceScreenData data, bool openOnTop) {
     hideHandler = OnHide.Subscribe([this] { OnHidden(); });
 }
 
+// Stops the screen's own routine only: the view's open routine runs on this component too, and
+// a screen loaded again while it closed hears the old showing's hide after its new open began.
 void SliceScreen::OnHidden() {
     hideHandler.Reset();
-    StopAllRoutines();
+    StopRoutine(promptRoutine);
     DisablePrompt();
 }
 

@@ -99,6 +99,32 @@ TEST(SliceScreen, ASecondLoadRunsOnePromptAndOneHideHandler) {
     EXPECT_FALSE(h.screen->PromptShown());
 }
 
+// A failed level replaces the screen and loads it again on top in the same frame: the hide of
+// the replaced showing must not stop the new showing's open.
+TEST(SliceScreen, ReloadedOnTopWhileItClosesEndsOpenOnTop) {
+    World world;
+    Hud h(world);
+    h.Load(true);
+    world.Frames(60);
+    ScreenManager* stack = h.screen->GetScreenManager();
+    UIView* failed = nullptr;
+    world.Build([&] {
+        auto& view =
+            engine::GameObject::CreateWith<engine::RectTransform>("Failed", &stack->transform());
+        view.AddComponent<engine::Animator>().SetRuntimeAnimatorController(
+            engine::MakeViewAnimatorController());
+        failed = &view.AddComponent<UIView>();
+        view.SetActive(false);
+    });
+    failed->OpenSelf(false);  // closes the in-level screen
+    h.screen->Load(SaberSliceScreenData{nullptr, true, false, false}, true);
+    world.Frames(60);
+    EXPECT_EQ(h.screen->State(), UIView::AnimState::Open);
+    EXPECT_TRUE(h.screen->gameObject().activeSelf());
+    EXPECT_EQ(stack->CurrentView(), h.screen);
+    EXPECT_TRUE(failed->HasFinishedOpening());
+}
+
 TEST(SliceScreen, TheMeterCelebratesOnlyAtExactlyOneAndABonusLevelHidesIt) {
     World world;
     Hud h(world);
