@@ -87,8 +87,9 @@ private:
     void Step1Frame();
     // Ends the road with kUnexpected after the current step.
     std::string Unexpected(const std::string& what);
-    // Notes what the level shows this frame (the cart's speed and the time near targets).
-    void WatchRide();
+    // One frame of the ride: the finger cuts (on the win road) and the player notes the
+    // cart's speed near targets and the time scale.
+    void Ride();
     // The level events this run added to the analytics file, joined by commas.
     std::string RunLevelEvents() const;
     // The step that reads the level's start and `end` event in the analytics file.

@@ -15,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "framework/cameras/CameraManager.h"
 #include "framework/ui/UIView.h"
@@ -70,9 +71,19 @@ std::string PowerCharges(const Orvo::UI::ForcePowerButton& button) {
     return gui && gui->chargesGUI ? LabelText(gui->chargesGUI->countLabel) : std::string("?");
 }
 
+// The power's name as its button shows it; empty when the button shows none.
 std::string PowerName(const Orvo::UI::ForcePowerButton& button) {
     Orvo::UI::PowerGUI* gui = button.powerGUI.Get();
-    return gui && gui->IconGUI() ? LabelText(gui->IconGUI()->powerName) : std::string("?");
+    Orvo::UI::PowerIconGUI* icon = gui ? gui->IconGUI() : nullptr;
+    return icon && icon->powerName ? icon->powerName->text() : std::string();
+}
+
+// Whether a touch at `point` lands on the button (or a widget inside it).
+bool TouchLandsOn(const engine::Component& button, engine::Vector2 point) {
+    const engine::GameObject* hit = engine::EventSystem::current().RaycastTop(point);
+    for (const engine::Transform* at = hit ? &hit->transform() : nullptr; at; at = at->parent())
+        if (at == &button.transform()) return true;
+    return false;
 }
 
 std::string TargetsCut() {
@@ -157,6 +168,7 @@ void Autoplay::AddLevelSteps(bool restart) {
 }
 
 void Autoplay::AddPowerSteps() {
+    auto chargesBefore = std::make_shared<std::string>();
     road.push_back({"the power button to be ready or hidden",
                     [] {
                         Orvo::UI::ForcePowerButton* button = PowerButton();
@@ -170,27 +182,21 @@ void Autoplay::AddPowerSteps() {
                         if (!button) return std::string("the in-level screen has no power button");
                         if (!PowerButtonShown(*button))
                             return std::string("no power equipped: the power button is hidden");
-                        return "the power button shows " + PowerName(*button) + " with " +
+                        const std::string name = PowerName(*button);
+                        return "the power button shows " + (name.empty() ? "" : name + " with ") +
                                PowerCharges(*button) + " charges, its cooldown over";
                     },
-                    [this] {
+                    [this, chargesBefore] {
                         Orvo::UI::ForcePowerButton* button = PowerButton();
                         if (!button || !PowerButtonShown(*button)) return;
+                        *chargesBefore = PowerCharges(*button);
                         sweep.Lift();
-                        Trace("tapping the power button");
-                        Tap(Centre(&button->transform()));
+                        const engine::Vector2 centre = Centre(&button->transform());
+                        Trace(std::string("tapping the power button (the touch lands ") +
+                              (TouchLandsOn(*button, centre) ? "on it" : "elsewhere") + ")");
+                        Tap(centre);
                     },
-                    CartProgress,
-                    [this] {
-                        sweep.Frame(win);
-                        WatchRide();
-                    }});
-    auto chargesBefore = std::make_shared<std::string>();
-    road.back().act = [this, chargesBefore, act = road.back().act] {
-        if (Orvo::UI::ForcePowerButton* button = PowerButton())
-            *chargesBefore = PowerCharges(*button);
-        act();
-    };
+                    CartProgress, [this] { Ride(); }});
     road.push_back(
         {"the power's answer",
          [this] { return engine::Time::frameCount() - tappedAtFrame >= kPowerResponseFrames; },
@@ -205,17 +211,15 @@ void Autoplay::AddPowerSteps() {
          },
          {},
          CartProgress,
-         [this] {
-             sweep.Frame(win);
-             WatchRide();
-         },
+         [this] { Ride(); },
          [] {
              Orvo::UI::ForcePowerButton* button = PowerButton();
              return button && PowerButtonShown(*button);
          }});
 }
 
-void Autoplay::WatchRide() {
+void Autoplay::Ride() {
+    sweep.Frame(win);
     Orvo::Game::Saber::SliceGameController* level = Level();
     auto* dolly = level ? level->DollyController() : nullptr;
     if (!dolly) return;
@@ -226,10 +230,7 @@ void Autoplay::WatchRide() {
 }
 
 void Autoplay::AddRideSteps() {
-    auto ride = [this] {
-        sweep.Frame(win);
-        WatchRide();
-    };
+    auto ride = [this] { Ride(); };
     for (float mark : kProgressMarks)
         road.push_back({"the cart to pass " + Percent(mark) + " of the path",
                         [mark] { return CartProgress() >= mark; },
