@@ -15,8 +15,10 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshShapes.h"
 #include "engine/render/Renderer.h"
+#include "engine/rig/CameraBrain.h"
 #include "engine/rig/DollyCart.h"
 #include "engine/rig/SmoothPathComponent.h"
+#include "engine/rig/VirtualCamera.h"
 #include "framework/cameras/CameraManager.h"
 #include "game/content/ContentManager.h"
 #include "game/content/CustomerRequestLibrary.h"
@@ -31,6 +33,7 @@
 #include "game/slice/level/TriggerEvents.h"
 #include "game/slice/rails/DollyController.h"
 #include "game/slice/rails/ProximityDollyController.h"
+#include "game/slice/rails/ProximityLookAtController.h"
 #include "game/slice/rails/ProximityTarget.h"
 #include "game/slice/rails/TargetProximityController.h"
 #include "game/slice/time/ProximityTimeController.h"
@@ -151,6 +154,31 @@ float StraightBefore(const engine::SmoothPathComponent& path, float along) {
     return along;
 }
 
+// The level camera shows a virtual camera that rides with the cart at eye height and aims at
+// the look-at point. The point is held 5 units ahead of the cart (not behind it), near enough
+// that the turn toward a crate beside the rail keeps it in view while the saber reaches it.
+engine::Transform& BuildLevelCamera(engine::DollyCart& cart) {
+    engine::Transform& rig = cart.transform();
+    GameObject& camera = GameObject::Create("LevelCamera", &rig);
+    camera.transform().SetLocalPosition({0, kEyeHeight, 0});
+    auto& cameras = camera.AddComponent<Orvo::Cameras::CameraManager>();
+    cameras.mainCamera = &camera.AddComponent<engine::Camera>();
+    cameras.cameraBrain = &camera.AddComponent<engine::CameraBrain>();
+
+    GameObject& point = GameObject::Create("LookAtPoint");
+    auto& lookAt = GameObject::Create("CameraLookAt").AddComponent<ProximityLookAtController>();
+    lookAt.cart = &cart;
+    lookAt.targetLookAt = &point.transform();
+    lookAt.lookAtTargetZOffset = 5;
+
+    GameObject& virtualObject = GameObject::Create("LevelVirtualCamera", &rig);
+    virtualObject.transform().SetLocalPosition({0, kEyeHeight, 0});
+    auto& view = virtualObject.AddComponent<engine::VirtualCamera>();
+    view.lookAt = &point.transform();
+    view.aim = engine::VirtualCamera::Aim::LookAt;
+    return camera.transform();
+}
+
 }  // namespace
 
 void BuildLevel(const LevelLayout& layout) {
@@ -181,16 +209,13 @@ void BuildLevel(const LevelLayout& layout) {
     relay.triggerEnterEvent.Bind(volume, &TargetProximityController::OnTargetTriggerEnter);
     relay.triggerExitEvent.Bind(volume, &TargetProximityController::OnTargetTriggerExit);
 
-    GameObject& camera = GameObject::Create("LevelCamera", &cartObject.transform());
-    camera.transform().SetLocalPosition({0, kEyeHeight, 0});
-    auto& cameras = camera.AddComponent<Orvo::Cameras::CameraManager>();
-    cameras.mainCamera = &camera.AddComponent<engine::Camera>();
+    engine::Transform& camera = BuildLevelCamera(cart);
     BuildTimeControl(cartObject.transform());
     GameObject& playerObject = GameObject::Create("Player", &cartObject.transform());
     playerObject.tag = "Player";
     auto& player = playerObject.AddComponent<Saber::Player>();
     player.damageable.maxHealth = 3;
-    GameObject* saberObject = engine::Instantiate(SaberTemplates::kSaber, &camera.transform());
+    GameObject* saberObject = engine::Instantiate(SaberTemplates::kSaber, &camera);
     if (saberObject) saberObject->transform().SetLocalPosition({0.3f, -0.4f, 0.8f});
 
     auto& controller =
@@ -198,7 +223,7 @@ void BuildLevel(const LevelLayout& layout) {
     controller.player = &player;
     controller.dollyController = &dolly;
     if (saberObject) controller.saber = saberObject->GetComponent<Saber::Saber>();
-    controller.saberInputController = &BuildSaberControl(camera.transform());
+    controller.saberInputController = &BuildSaberControl(camera);
 
     const float length = path.PathLength();
     for (int i = 0; i < layout.targets; ++i) {
@@ -217,6 +242,7 @@ void BuildLevel(const LevelLayout& layout) {
             target->GetComponent<DamageableSliceable>());
     }
     BuildLevelComplete(path.EvaluatePosition(length, engine::PositionUnits::Distance));
+    BuildTargetHealthbars(controller);
 }
 
 void RegisterLevelScenes() {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "LevelStart.h"
+#include "LevelBoot.h"
 #include "assets/scenes/Scenes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Guid.h"
@@ -160,7 +160,7 @@ TEST(WorkshopScene, AWholeBuildThroughThePointerPathSavesTheAttachedParts) {
 TEST(WorkshopScene, TheLevelAfterTheWorkshopSeesThroughItsOwnCamera) {
     World world;
     WorkshopRun run(world);
-    SliceGameController* level = scenetest::StartCurrentLevel(world);
+    SliceGameController* level = levelboot::PlayToGo(world);
     ASSERT_NE(level, nullptr);
     engine::Camera* camera = Orvo::Cameras::CameraManager::Instance()->MainCamera();
     ASSERT_NE(camera, nullptr);
