@@ -13,8 +13,24 @@
 
 namespace {
 
-// Where the nearest standing target within reach shows on the screen (x, y in pixels, z its
-// depth in front of the camera); none when no target is within reach and on the screen.
+bool OnScreen(engine::Vector3 seen, engine::Vector2 screen) {
+    return seen.z > 0 && seen.x >= 0 && seen.x <= screen.x && seen.y >= 0 && seen.y <= screen.y;
+}
+
+// Whether any corner of the box shows on the screen.
+bool ShowsOnScreen(const engine::Camera& camera, const engine::Bounds& box,
+                   engine::Vector2 screen) {
+    const engine::Vector3 low = box.min(), high = box.max();
+    for (int corner = 0; corner < 8; ++corner) {
+        const engine::Vector3 at{corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y,
+                                 corner & 4 ? high.z : low.z};
+        if (OnScreen(camera.WorldToScreenPoint(at), screen)) return true;
+    }
+    return false;
+}
+
+// Where the centre of the nearest standing target within reach shows on the screen (x, y in
+// pixels, z its depth in front of the camera); none when no target within reach shows.
 std::optional<engine::Vector3> TargetInReach(engine::Vector2 screen) {
     auto* cameras = Orvo::Cameras::CameraManager::Instance();
     engine::Camera* camera = cameras ? cameras->MainCamera() : nullptr;
@@ -24,11 +40,11 @@ std::optional<engine::Vector3> TargetInReach(engine::Vector2 screen) {
          engine::FindObjectsOfType<Orvo::Game::DamageableSliceable>()) {
         if (target->IsDead()) continue;
         auto* renderer = target->GetComponent<engine::Renderer>();
-        const engine::Vector3 centre =
-            renderer ? renderer->bounds().center : target->transform().position();
-        const engine::Vector3 seen = camera->WorldToScreenPoint(centre);
+        const engine::Bounds box =
+            renderer ? renderer->bounds() : engine::Bounds(target->transform().position(), {});
+        const engine::Vector3 seen = camera->WorldToScreenPoint(box.center);
         if (seen.z < SaberSweep::kReachNear || seen.z > SaberSweep::kReachFar) continue;
-        if (seen.x < 0 || seen.x > screen.x || seen.y < 0 || seen.y > screen.y) continue;
+        if (!ShowsOnScreen(*camera, box, screen)) continue;
         if (!nearest || seen.z < nearest->z) nearest = seen;
     }
     return nearest;
@@ -61,8 +77,9 @@ void SaberSweep::StartSwipe() {
     if (!target) return;
     const bool rightwards = swipes % 2 == 0;
     const float left = screen.x * kEdge, right = screen.x * (1 - kEdge);
-    from = {rightwards ? left : right, target->y};
-    to = {rightwards ? right : left, target->y};
+    const float height = std::clamp(target->y, 0.0f, screen.y);
+    from = {rightwards ? left : right, height};
+    to = {rightwards ? right : left, height};
     ++swipes;
     frame = 0;
     engine::InputDriver::TouchDown(0, from);
