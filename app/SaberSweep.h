@@ -4,9 +4,9 @@
 
 // The scripted player's saber finger in a level. Each frame it looks at the screen through
 // the level's main camera: once a standing target within the blade's reach shows (any part
-// of it) on the screen, it puts
-// finger 0 down at one edge of the screen, at the target's height, and drags it across to the
-// other edge over a few frames, then lifts it; the next swipe runs the other way.
+// of it) on the screen, it puts finger 0 down at one edge of the screen, at the target's
+// height, and drags it across to the other edge over a few frames, then lifts it; the next
+// swipe runs the other way.
 class SaberSweep {
 public:
     // Targets this far in front of the camera (in world units) are within the blade's reach.
