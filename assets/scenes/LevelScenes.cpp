@@ -66,8 +66,12 @@ constexpr LevelScene kLevelScenes[] = {
 };
 
 constexpr float kLeg = 12;           // length of each straight run of the rail
-constexpr float kTargetSide = 1.1f;  // crates stand this far beside the rail, within a sweep
+constexpr float kTargetSide = 0.7f;  // crates stand this far beside the rail, within a sweep
 constexpr float kEyeHeight = 1.6f;
+// The rail runs straight for this far before a target, so the target comes into view ahead of
+// the cart and within a sweep's reach rather than beside a turn.
+constexpr float kSightLine = 3.5f;
+constexpr float kStraight = 0.99f;  // cosine of the largest turn that still counts as straight
 
 void RegisterTargetTemplate() {
     if (engine::Templates::IsRegistered(kLevelTarget)) return;
@@ -152,6 +156,17 @@ void BuildTimeControl(engine::Transform& cart) {
     proximity.centerOffset = {0, kEyeHeight, 0};
 }
 
+// The nearest distance at or before `along` (and past the rail's first units) from which the
+// rail runs straight back for kSightLine; `along` itself when there is none.
+float StraightBefore(const engine::SmoothPathComponent& path, float along) {
+    auto tangent = [&path](float at) {
+        return path.EvaluateTangent(at, engine::PositionUnits::Distance).Normalized();
+    };
+    for (float at = along; at - kSightLine >= 0; at -= 0.5f)
+        if (Vector3::Dot(tangent(at), tangent(at - kSightLine)) > kStraight) return at;
+    return along;
+}
+
 // The level camera shows a virtual camera that rides with the cart at eye height and aims at
 // the look-at point. The point is held 5 units ahead of the cart (not behind it), near enough
 // that the turn toward a crate beside the rail keeps it in view while the saber reaches it.
@@ -226,7 +241,8 @@ void BuildLevel(const LevelLayout& layout) {
     const float length = path.PathLength();
     for (int i = 0; i < layout.targets; ++i) {
         // Spread over the rail between its first few units and the level end.
-        const float along = 6 + (length - 10) * static_cast<float>(i) / std::max(1, layout.targets);
+        const float along = StraightBefore(
+            path, 6 + (length - 10) * static_cast<float>(i) / std::max(1, layout.targets));
         const Vector3 point = path.EvaluatePosition(along, engine::PositionUnits::Distance);
         const Vector3 forward =
             path.EvaluateTangent(along, engine::PositionUnits::Distance).Normalized();
