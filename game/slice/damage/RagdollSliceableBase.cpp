@@ -16,6 +16,9 @@
 namespace Orvo::Game {
 namespace {
 
+constexpr float kRagdollDepenetrationSpeed = 0.1f;
+constexpr float kRagdollSmoothingSeconds = 1;
+
 // The bone with the greatest summed weight over `weights` (the lowest index on ties), among
 // the renderer's `boneCount` bones; -1 when none of them carries any weight.
 int HeaviestBone(const std::vector<engine::BoneWeight>& weights, std::size_t boneCount) {
@@ -125,16 +128,34 @@ void RagdollSliceableBase::AddBlood(const engine::CutFace& face, engine::Rendere
     placed.SetLocalScale(scale);
 }
 
+// The half's bodies may only push out of each other slowly for a second, so the fresh ragdoll
+// does not spring apart; the routine runs on the half, since the cut body is destroyed.
 void RagdollSliceableBase::ConvertToRagdoll(engine::GameObject& half) {
     if (auto* animator = half.GetComponent<engine::Animator>()) engine::Destroy(animator);
     if (auto* collider = half.GetComponent<engine::Collider>()) engine::Destroy(collider);
-    for (engine::Collider* collider : half.GetComponentsInChildren<engine::Collider>(true))
-        if (&collider->gameObject() != &half) collider->SetIsTrigger(false);
-    for (engine::Rigidbody* body : half.GetComponentsInChildren<engine::Rigidbody>(true)) {
-        body->SetIsKinematic(false);
+    const std::vector<engine::Rigidbody*> bodies =
+        half.GetComponentsInChildren<engine::Rigidbody>(true);
+    std::vector<DepenetrationLimit> limits;
+    for (engine::Rigidbody* body : bodies) {
+        // The animator moves no root, so the body it drove hands on no velocity.
         body->SetVelocity({});
         body->SetAngularVelocity({});
+        limits.push_back({body, body->maxDepenetrationVelocity()});
+        body->SetMaxDepenetrationVelocity(kRagdollDepenetrationSpeed);
     }
+    auto* runner = half.GetComponent<RagdollSliceableBase>();
+    (runner ? runner : this)->StartRoutine(RestoreDepenetration(std::move(limits)));
+    for (engine::Collider* collider : half.GetComponentsInChildren<engine::Collider>(true))
+        if (&collider->gameObject() != &half) collider->SetIsTrigger(false);
+    for (engine::Rigidbody* body : bodies)
+        body->SetIsKinematic(false);
+}
+
+engine::Routine RagdollSliceableBase::RestoreDepenetration(std::vector<DepenetrationLimit> limits) {
+    co_await engine::WaitForSeconds{kRagdollSmoothingSeconds};
+    for (DepenetrationLimit& limit : limits)
+        if (engine::Rigidbody* body = limit.body.Get())
+            body->SetMaxDepenetrationVelocity(limit.speed);
 }
 
 }  // namespace Orvo::Game

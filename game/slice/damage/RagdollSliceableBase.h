@@ -1,6 +1,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "engine/core/Routine.h"
+#include "engine/physics/Rigidbody.h"
 
 #include "engine/slicing/SliceCopyable.h"
 #include "engine/slicing/Sliceable.h"
@@ -41,7 +45,13 @@ protected:
     void OnSliceFinished(const engine::SliceResult& result) override;
 
 private:
-    static void ConvertToRagdoll(engine::GameObject& half);
+    struct DepenetrationLimit {
+        engine::Ref<engine::Rigidbody> body;
+        float speed = 0;
+    };
+
+    void ConvertToRagdoll(engine::GameObject& half);
+    static engine::Routine RestoreDepenetration(std::vector<DepenetrationLimit> limits);
     void AddBlood(const engine::SliceResult& result) const;
     void AddBlood(const engine::CutFace& face, engine::Renderer* renderer) const;
 

@@ -5,8 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Colliders.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/TrailRenderer.h"
@@ -214,4 +218,75 @@ TEST(SliceKnife, ADebugPlaneMarksEachCutPlaneWithoutACollider) {
     EXPECT_NE(shown->GetComponent<engine::MeshRenderer>(), nullptr);
     EXPECT_NE(shown->GetComponent<engine::MeshFilter>(), nullptr);
     EXPECT_EQ(shown->GetComponent<engine::Collider>(), nullptr);
+}
+
+namespace {
+
+// A half as the cut leaves it: its own character piece, a root collider and animator, and a
+// limb with a kinematic body and a trigger collider.
+struct RagdollHalf {
+    engine::GameObject* root = nullptr;
+    engine::Rigidbody* limb = nullptr;
+    engine::Collider* limbCollider = nullptr;
+
+    explicit RagdollHalf(const char* name) {
+        root = &engine::GameObject::Create(name);
+        root->AddComponent<BloodProbe>();
+        root->AddComponent<engine::BoxCollider>();
+        root->AddComponent<engine::Animator>();
+        engine::GameObject& child = engine::GameObject::Create("Limb", &root->transform());
+        child.transform().SetPosition({0, 50, 0});
+        limbCollider = &child.AddComponent<engine::BoxCollider>();
+        limbCollider->SetIsTrigger(true);
+        limb = &child.AddComponent<engine::Rigidbody>();
+        limb->SetIsKinematic(true);
+        limb->SetUseGravity(false);
+        limb->SetMaxDepenetrationVelocity(5);
+        limb->SetVelocity({1, 2, 3});
+    }
+};
+
+}  // namespace
+
+// The first cut turns both halves into ragdolls whose bodies push apart slowly for a second of
+// game time, also when the cut body is gone; a later cut converts nothing.
+TEST(SliceableCharacterRagdoll, TheFirstCutMakesRagdollsThatSettleForASecondOfGameTime) {
+    World world;
+    engine::GameObject& body = engine::GameObject::Create("Body");
+    auto& probe = body.AddComponent<BloodProbe>();
+    RagdollHalf left("Left"), right("Right");
+    engine::SliceResult result;
+    result.wasCut = true;
+    result.negative = left.root;
+    result.positive = right.root;
+    probe.OnSliceFinished(result);
+    engine::Destroy(&body);
+    world.Step();
+    for (RagdollHalf* half : {&left, &right}) {
+        EXPECT_EQ(half->root->GetComponent<engine::Animator>(), nullptr);
+        EXPECT_EQ(half->root->GetComponent<engine::BoxCollider>(), nullptr);
+        EXPECT_FALSE(half->limbCollider->isTrigger());
+        EXPECT_FALSE(half->limb->isKinematic());
+        EXPECT_EQ(half->limb->maxDepenetrationVelocity(), 0.1f);
+        EXPECT_TRUE(half->root->GetComponent<SliceableCharacter>()->IsDead());
+    }
+    engine::Time::SetTimeScale(0);  // game time holds the limit
+    world.Seconds(2);
+    EXPECT_EQ(left.limb->maxDepenetrationVelocity(), 0.1f);
+    engine::Time::SetTimeScale(1);
+    world.Seconds(0.8f);
+    EXPECT_EQ(left.limb->maxDepenetrationVelocity(), 0.1f);
+    world.Seconds(0.3f);
+    EXPECT_EQ(left.limb->maxDepenetrationVelocity(), 5.0f);
+    EXPECT_EQ(right.limb->maxDepenetrationVelocity(), 5.0f);
+
+    // A dead piece cut again stays as it is.
+    RagdollHalf again("Again");
+    engine::SliceResult second;
+    second.wasCut = true;
+    second.negative = again.root;
+    left.root->GetComponent<BloodProbe>()->OnSliceFinished(second);
+    world.Step();
+    EXPECT_TRUE(again.limb->isKinematic());
+    EXPECT_TRUE(again.limbCollider->isTrigger());
 }
