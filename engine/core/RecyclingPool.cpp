@@ -1,0 +1,94 @@
+#include "engine/core/RecyclingPool.h"
+
+#include <new>
+
+namespace engine {
+
+namespace {
+
+// Each block starts with a header holding its bucket; the caller's memory follows it.
+constexpr std::size_t kHeader = alignof(std::max_align_t);
+constexpr std::size_t kGranule = 64;
+constexpr std::size_t kBuckets = 64;  // blocks up to 4 KiB
+constexpr std::size_t kFromHeap = kBuckets;
+
+struct FreeBlock {
+    FreeBlock* next;
+};
+
+// Trivially destructible, so it stays readable while the thread's other objects die.
+struct Lists {
+    FreeBlock* heads[kBuckets];
+    std::size_t waiting;
+    bool closed;  // the thread is ending: blocks go back to the heap
+};
+thread_local constinit Lists lists{};
+
+void Drain() noexcept {
+    for (FreeBlock*& head : lists.heads) {
+        while (head) {
+            FreeBlock* next = head->next;
+            ::operator delete(head);
+            head = next;
+        }
+    }
+    lists.waiting = 0;
+}
+
+// Empties the lists when the thread ends.
+struct Closer {
+    ~Closer() {
+        Drain();
+        lists.closed = true;
+    }
+};
+
+std::size_t& HeaderOf(void* raw) {
+    return *static_cast<std::size_t*>(raw);
+}
+
+}  // namespace
+
+void* RecyclingPool::Allocate(std::size_t size) {
+    thread_local Closer closer;
+    (void)closer;
+    const std::size_t bucket = (size + kHeader - 1) / kGranule;
+    void* raw;
+    if (bucket >= kBuckets || lists.closed) {
+        raw = ::operator new(size + kHeader);
+        HeaderOf(raw) = kFromHeap;
+    } else if (FreeBlock* head = lists.heads[bucket]) {
+        lists.heads[bucket] = head->next;
+        --lists.waiting;
+        raw = head;
+        HeaderOf(raw) = bucket;
+    } else {
+        raw = ::operator new((bucket + 1) * kGranule);
+        HeaderOf(raw) = bucket;
+    }
+    return static_cast<char*>(raw) + kHeader;
+}
+
+void RecyclingPool::Free(void* block) noexcept {
+    if (!block) return;
+    void* raw = static_cast<char*>(block) - kHeader;
+    const std::size_t bucket = HeaderOf(raw);
+    if (bucket == kFromHeap || lists.closed) {
+        ::operator delete(raw);
+        return;
+    }
+    auto* free = static_cast<FreeBlock*>(raw);
+    free->next = lists.heads[bucket];
+    lists.heads[bucket] = free;
+    ++lists.waiting;
+}
+
+void RecyclingPool::Release() noexcept {
+    Drain();
+}
+
+std::size_t RecyclingPool::Waiting() noexcept {
+    return lists.waiting;
+}
+
+}  // namespace engine
