@@ -22,9 +22,10 @@ struct Lists {
     std::size_t waiting;
     bool closed;  // the thread is ending: blocks go back to the heap
 };
-thread_local constinit Lists lists{};
+thread_local constinit Lists threadLists{};
 
 void Drain() noexcept {
+    Lists& lists = threadLists;
     for (FreeBlock*& head : lists.heads) {
         while (head) {
             FreeBlock* next = head->next;
@@ -39,9 +40,16 @@ void Drain() noexcept {
 struct Closer {
     ~Closer() {
         Drain();
-        lists.closed = true;
+        threadLists.closed = true;
     }
 };
+
+// The thread's lists, set to be emptied when the thread ends.
+Lists& Mine() {
+    thread_local Closer closer;
+    (void)closer;
+    return threadLists;
+}
 
 std::size_t& HeaderOf(void* raw) {
     return *static_cast<std::size_t*>(raw);
@@ -50,8 +58,7 @@ std::size_t& HeaderOf(void* raw) {
 }  // namespace
 
 void* RecyclingPool::Allocate(std::size_t size) {
-    thread_local Closer closer;
-    (void)closer;
+    Lists& lists = Mine();
     const std::size_t bucket = (size + kHeader - 1) / kGranule;
     void* raw;
     if (bucket >= kBuckets || lists.closed) {
@@ -73,6 +80,7 @@ void RecyclingPool::Free(void* block) noexcept {
     if (!block) return;
     void* raw = static_cast<char*>(block) - kHeader;
     const std::size_t bucket = HeaderOf(raw);
+    Lists& lists = Mine();
     if (bucket == kFromHeap || lists.closed) {
         ::operator delete(raw);
         return;
@@ -88,7 +96,7 @@ void RecyclingPool::Release() noexcept {
 }
 
 std::size_t RecyclingPool::Waiting() noexcept {
-    return lists.waiting;
+    return threadLists.waiting;
 }
 
 }  // namespace engine
