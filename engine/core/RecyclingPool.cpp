@@ -2,6 +2,17 @@
 
 #include <new>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define BF_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BF_ASAN 1
+#endif
+#endif
+#ifdef BF_ASAN
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -12,9 +23,27 @@ constexpr std::size_t kGranule = 64;
 constexpr std::size_t kBuckets = 64;  // blocks up to 4 KiB
 constexpr std::size_t kFromHeap = kBuckets;
 
+// A waiting block: its header, then the next waiting block of its bucket.
 struct FreeBlock {
+    std::size_t bucket;
     FreeBlock* next;
 };
+static_assert(sizeof(FreeBlock) <= kHeader);
+
+// Under AddressSanitizer a waiting block's memory reads as freed, so a use after free is
+// still caught.
+void Poison(void* raw, std::size_t bucket, bool poisoned) {
+#ifdef BF_ASAN
+    char* memory = static_cast<char*>(raw) + kHeader;
+    const std::size_t size = (bucket + 1) * kGranule - kHeader;
+    if (poisoned)
+        ASAN_POISON_MEMORY_REGION(memory, size);
+    else
+        ASAN_UNPOISON_MEMORY_REGION(memory, size);
+#else
+    (void)raw, (void)bucket, (void)poisoned;
+#endif
+}
 
 // Trivially destructible, so it stays readable while the thread's other objects die.
 struct Lists {
@@ -29,6 +58,7 @@ void Drain() noexcept {
     for (FreeBlock*& head : lists.heads) {
         while (head) {
             FreeBlock* next = head->next;
+            Poison(head, head->bucket, false);
             ::operator delete(head);
             head = next;
         }
@@ -69,6 +99,7 @@ void* RecyclingPool::Allocate(std::size_t size) {
         --lists.waiting;
         raw = head;
         HeaderOf(raw) = bucket;
+        Poison(raw, bucket, false);
     } else {
         raw = ::operator new((bucket + 1) * kGranule);
         HeaderOf(raw) = bucket;
@@ -85,9 +116,10 @@ void RecyclingPool::Free(void* block) noexcept {
         ::operator delete(raw);
         return;
     }
-    auto* free = static_cast<FreeBlock*>(raw);
-    free->next = lists.heads[bucket];
-    lists.heads[bucket] = free;
+    Poison(raw, bucket, true);
+    auto* node = static_cast<FreeBlock*>(raw);
+    node->next = lists.heads[bucket];
+    lists.heads[bucket] = node;
     ++lists.waiting;
 }
 

@@ -300,3 +300,22 @@ TEST(Routine, ManyFrameSizesStartedStoppedAndFinishedRepeatedly) {
     EXPECT_EQ(world.engine().routines().Count(), 0u);
     EXPECT_EQ(finished + stopped, started);
 }
+
+TEST(Routine, RoutinesAndHandlesMayOutliveTheirScheduler) {
+    auto ticker = []() -> Routine {
+        for (;;)
+            co_await WaitForNextFrame{};
+    };
+    RoutineHandle handle;
+    Routine unstarted;
+    {
+        World world;
+        auto& r = GameObject::Create("R").AddComponent<Runner>();
+        handle = r.StartRoutine(ticker());
+        unstarted = ticker();
+        world.Step();
+        EXPECT_TRUE(handle.IsRunning());
+    }
+    EXPECT_FALSE(handle.IsRunning());
+    EXPECT_TRUE(unstarted.Valid());
+}
