@@ -201,6 +201,7 @@ void BuildLevel(const LevelLayout& layout) {
             target->GetComponent<DamageableSliceable>());
     }
     BuildLevelComplete(path.EvaluatePosition(length, engine::PositionUnits::Distance));
+    BuildTargetHealthbars(controller);
 }
 
 void RegisterLevelScenes() {

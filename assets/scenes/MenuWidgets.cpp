@@ -18,6 +18,14 @@ engine::GameObject& FullScreenChild(const std::string& name, engine::Transform& 
     return go;
 }
 
+engine::ProgressBar& ProgressBar(engine::GameObject& go) {
+    auto& fill = go.AddComponent<engine::Image>();
+    fill.raycastTarget = false;
+    auto& bar = go.AddComponent<engine::ProgressBar>();
+    bar.fill = &fill;
+    return bar;
+}
+
 engine::GameObject& Child(const std::string& name, engine::Transform& parent, engine::Vector2 size,
                           engine::Vector2 position) {
     engine::GameObject& go = engine::GameObject::CreateWith<engine::RectTransform>(name, &parent);

@@ -6,6 +6,7 @@
 #include "engine/math/Vector.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ProgressBar.h"
 #include "engine/ui/RectTransform.h"
 
 // Small builders of interface objects shared by the menu scenes.
@@ -21,6 +22,8 @@ engine::GameObject& Child(const std::string& name, engine::Transform& parent, en
 engine::Button& ImageButton(const std::string& name, engine::Transform& parent,
                             engine::Vector2 size, engine::Vector2 position,
                             const std::string& sprite = {});
+// A progress bar on `go` filling its own image (which takes no touches).
+engine::ProgressBar& ProgressBar(engine::GameObject& go);
 // A full-screen view with the views' animator controller; left inactive by the caller.
 engine::GameObject& ViewObject(const std::string& name, engine::Transform& canvas);
 

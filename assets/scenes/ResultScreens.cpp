@@ -5,14 +5,19 @@
 #include "assets/scenes/MenuWidgets.h"
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "framework/ui/ParticleAttractor.h"
 #include "framework/ui/TallyCounter.h"
+#include "framework/ui/TallyParticleHelper.h"
+#include "game/menus/CurrencyGUI.h"
 #include "game/menus/GameOverScreen.h"
 #include "game/menus/LevelCompleteScreen.h"
 #include "game/menus/LevelFailedScreen.h"
 #include "game/menus/UIManager.h"
+#include "game/slice/damage/Healthbars.h"
 #include "game/slice/hud/ForcePowerButton.h"
 #include "game/slice/hud/SliceScreen.h"
 
@@ -60,6 +65,61 @@ PowerGUI& BuildPowerGUI(GameObject& item) {
     return gui;
 }
 
+// The prompt's looping swipe, played while the prompt shows.
+constexpr const char* kSwipePromptClip = "SwipePrompt";
+constexpr float kSwipePromptLength = 1.5f;
+
+// A bar filled by the player's health; full until the screen's first load shows it.
+Orvo::Game::PlayerHealthbar& BuildPlayerHealthbar(engine::Transform& root) {
+    GameObject& barObject = Child("PlayerHealthbar", root, {600, 40}, {0, 790});
+    auto& healthbar = barObject.AddComponent<Orvo::Game::PlayerHealthbar>();
+    healthbar.progressBar = &Widgets::ProgressBar(barObject);
+    return healthbar;
+}
+
+engine::Animation& BuildInputPrompt(engine::Transform& root) {
+    auto& prompt =
+        Child("InputPrompt", root, {300, 300}, {0, -300}).AddComponent<engine::Animation>();
+    prompt.AddClip(kSwipePromptClip, kSwipePromptLength, engine::WrapMode::Loop);
+    prompt.clip = kSwipePromptClip;
+    prompt.playAutomatically = false;  // the screen's prompt routine plays it
+    return prompt;
+}
+
+// Still reward particles that live through their flight into the counter.
+void BuildRewardParticles(GameObject& counter, Brightforge::UI::TallyParticleHelper& helper) {
+    auto& particles = Child("RewardParticles", counter.transform(), {10, 10})
+                          .AddComponent<engine::ParticleSystem>();
+    particles.main.playOnAwake = false;
+    particles.main.startSpeed = 0;
+    particles.main.startLifetime = 5;
+    particles.main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
+    particles.emission.enabled = false;
+    particles.shape.enabled = false;
+    helper.tallyParticles = &particles;
+    helper.attractor = &counter.AddComponent<Brightforge::UI::ParticleAttractor>();
+}
+
+// The counter of one currency: icon, tally and the particles that fly into it.
+CurrencyGUI& BuildCurrencyCounter(const std::shared_ptr<Orvo::Game::Saber::Currency>& currency,
+                                  engine::Transform& parent, engine::Vector2 position) {
+    GameObject& go = Child(currency->ID + "Counter", parent, {300, 100}, position);
+    auto& counter = go.AddComponent<CurrencyGUI>();
+    counter.currency = currency;
+    counter.currencyImage =
+        &Child("Icon", go.transform(), {80, 80}, {-110, 0}).AddComponent<engine::Image>();
+    counter.currencyImage->raycastTarget = false;
+    counter.currencyImage->sprite = currency->icon;
+    auto& tally = go.AddComponent<::TallyCounter>();
+    tally.tallyLabel = &Label("Amount", go.transform(), {40, 0});
+    counter.tallyCounter = &tally;
+    auto& helper = go.AddComponent<Brightforge::UI::TallyParticleHelper>();
+    helper.tallyCounter = &tally;
+    BuildRewardParticles(go, helper);
+    counter.tallyParticleHelper = &helper;
+    return counter;
+}
+
 SliceScreen& BuildSliceScreen(engine::Transform& canvas) {
     auto& screen = View<SliceScreen>("SliceScreen", canvas);
     engine::Transform& root = screen.transform();
@@ -80,8 +140,8 @@ SliceScreen& BuildSliceScreen(engine::Transform& canvas) {
     power.button = &cast;
     cast.onClick.Bind(power, &ForcePowerButton::OnPress);
     screen.powerButton = &power;
-    GameObject& prompt = Child("InputPrompt", root, {300, 300}, {0, -300});
-    screen.inputPrompt = &prompt.AddComponent<engine::Animation>();
+    screen.playerHealthbar = &BuildPlayerHealthbar(root);
+    screen.inputPrompt = &BuildInputPrompt(root);
     screen.infinityIcon =
         &Child("InfinityIcon", root, {120, 120}, {0, -500}).AddComponent<engine::Image>();
     screen.infinityIcon->raycastTarget = false;
@@ -173,6 +233,20 @@ void AddCurrencyTallies(
         screen->currencyAndCurrencyTallies.push_back({currency, &tally});
         y -= 120;
     }
+}
+
+std::vector<Orvo::Game::CurrencyAndCurrencyGUI> AddLevelCurrencyCounters(
+    UIManager* ui, const std::vector<std::shared_ptr<Orvo::Game::Saber::Currency>>& currencies) {
+    std::vector<Orvo::Game::CurrencyAndCurrencyGUI> entries;
+    UIView* screen = ui ? ui->SliceScreen() : nullptr;
+    float y = 700;
+    for (const auto& currency : currencies) {
+        CurrencyGUI* counter =
+            screen ? &BuildCurrencyCounter(currency, screen->transform(), {380, y}) : nullptr;
+        entries.push_back({currency, counter});
+        y -= 110;
+    }
+    return entries;
 }
 
 }  // namespace Scenes

@@ -69,8 +69,8 @@ public:
             for (const auto& currency : currencies)
                 purse->currenciesAndGUIs.push_back({currency, nullptr});
         if (auto* levelEarnings = earnings.Get())
-            for (const auto& currency : currencies)
-                levelEarnings->currencyAndCurrencyGUIList.push_back({currency, nullptr});
+            levelEarnings->currencyAndCurrencyGUIList =
+                AddLevelCurrencyCounters(ui.Get(), currencies);
         if (auto* menus = ui.Get()) AddCurrencyTallies(*menus, currencies);
         if (auto* requests = orders.Get(); requests && content && content->CurrencyAssets())
             requests->currency = content->CurrencyAssets()->Find(kOrderCurrency);

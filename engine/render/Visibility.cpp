@@ -39,7 +39,9 @@ bool RendererVisibility::IsVisible(const Renderer& renderer) {
     if (!renderer.isActiveAndEnabled()) return false;
     const int layerBit = 1 << renderer.gameObject().layer;
     const Bounds box = renderer.bounds();
-    for (Camera* camera : Camera::allCameras())
+    ScratchVector<Camera*> cameras;
+    Engine::Current().FindObjectsOfType(*cameras, false);
+    for (Camera* camera : *cameras)
         if ((camera->cullingMask & layerBit) && Touches(camera->CalculateFrustumPlanes(), box))
             return true;
     return false;

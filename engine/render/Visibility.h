@@ -25,6 +25,7 @@ public:
 class RendererVisibility : public Subsystem {
 public:
     static RendererVisibility& Track();
+    // Whether some enabled camera sees the renderer now (allocates nothing).
     static bool IsVisible(const Renderer& renderer);
 
     void LateUpdate() override;

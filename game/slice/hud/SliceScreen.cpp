@@ -25,6 +25,8 @@ bool Touching() {
 
 void SliceScreen::Load(SaberSliceScreenData data, bool openOnTop) {
     UIScreen::Load(data, openOnTop);
+    if (Game::PlayerHealthbar* healthbar = playerHealthbar.Get(); healthbar && data.player)
+        healthbar->Initialize(*data.player);
     if (engine::Image* icon = infinityIcon.Get()) icon->SetColor({1, 1, 1, 0});
     ResultScreenRules::FadeInOnLoad(*this, fadeOnShow);
     if (promptRoutine.IsRunning()) {

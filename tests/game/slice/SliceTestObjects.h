@@ -18,6 +18,7 @@
 #include "engine/render/Renderer.h"
 #include "game/saber/SliceKnife.h"
 #include "game/slice/damage/DamageableSliceable.h"
+#include "game/slice/damage/Player.h"
 #include "game/slice/damage/SliceableObject.h"
 #include "game/slice/enemies/EnemyBase.h"
 #include "game/slice/enemies/EnemyLimb.h"
@@ -54,6 +55,16 @@ inline Orvo::Game::DamageableSliceable& MakeTarget(engine::Vector3 position, int
     engine::GameObject& go = *engine::Instantiate(TargetTemplate(health));
     go.transform().SetPosition(position);
     return *go.GetComponent<Orvo::Game::DamageableSliceable>();
+}
+
+// A player of `health`, made inactive so that it wakes with that maximum.
+inline Orvo::Game::Saber::Player& MakePlayer(int health, const std::string& name = "Player") {
+    engine::GameObject& go = engine::GameObject::Create(name);
+    go.SetActive(false);
+    auto& player = go.AddComponent<Orvo::Game::Saber::Player>();
+    player.damageable.maxHealth = health;
+    go.SetActive(true);
+    return player;
 }
 
 // The saber's knife: a thin upright box on a kinematic body, its blade along +y.

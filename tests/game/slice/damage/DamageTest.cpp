@@ -53,22 +53,9 @@ TEST(Damageable, HitsClampTheHealthAndRaiseTheirNotificationsInOrder) {
     }
 }
 
-namespace {
-
-Player& MakePlayer(int health) {
-    engine::GameObject& go = engine::GameObject::Create("Player");
-    go.SetActive(false);
-    auto& player = go.AddComponent<Player>();
-    player.damageable.maxHealth = health;
-    go.SetActive(true);
-    return player;
-}
-
-}  // namespace
-
 TEST(Player, DeathClearsTheEnemiesWithinTenUnitsOnceEachBeforeItIsAnnounced) {
     World world;
-    Player& player = MakePlayer(1);
+    Player& player = slicetest::MakePlayer(1);
     EnemyBase& near = MakeEnemy("near", {3, 0, 0}, 2);
     EnemyBase& dead = MakeEnemy("dead", {0, 0, 4});
     dead.SetDead(true);
@@ -98,7 +85,7 @@ TEST(Player, DeathClearsTheEnemiesWithinTenUnitsOnceEachBeforeItIsAnnounced) {
 
 TEST(Player, InvulnerableTakesNoDamageAndSetAsDeadAnnouncesNoDeath) {
     World world;
-    Player& player = MakePlayer(3);
+    Player& player = slicetest::MakePlayer(3);
     int changes = 0, deaths = 0;
     engine::Subscription c =
         player.OnHealthChanged().AddListener([&](IHealthReporter&) { ++changes; });
@@ -135,7 +122,7 @@ TEST(PlayerCollisionDamager, HurtsThePlayerOnlyFromAWholeLivingEnemy) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         World world;
-        Player& player = MakePlayer(5);
+        Player& player = slicetest::MakePlayer(5);
         player.gameObject().layer = c.playerLayer;
         auto& playerCollider = player.gameObject().AddComponent<engine::SphereCollider>();
         engine::GameObject& enemy = engine::GameObject::Create("Enemy");

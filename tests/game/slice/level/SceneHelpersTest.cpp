@@ -14,7 +14,6 @@
 #include "engine/testing/World.h"
 #include "engine/ui/Text.h"
 #include "game/slice/SliceTestObjects.h"
-#include "game/slice/damage/Healthbars.h"
 #include "game/slice/level/Area.h"
 #include "game/slice/level/MeshRendererAggregate.h"
 #include "game/slice/level/RehydrateAnimator.h"
@@ -167,22 +166,4 @@ TEST(RehydrateAnimator, AnAnimatorSwitchedOffAndOnResumesItsStateAndParameters) 
     EXPECT_TRUE(animator.GetBool("open"));
     EXPECT_TRUE(animator.GetBool("hit"));
     EXPECT_FALSE(animator.GetBool("kick"));
-}
-
-TEST(DamageableHealthbar, ShownOnlyWhileHurtAndAlive) {
-    World world;
-    Orvo::Game::DamageableSliceable& target = slicetest::MakeTarget({0, 0, 0}, 3);
-    engine::GameObject& bar = engine::GameObject::Create("Bar");
-    auto& healthbar = bar.AddComponent<Orvo::Game::DamageableHealthbar>();
-    healthbar.Initialize(target, target.gameObject());
-    EXPECT_FALSE(bar.activeSelf());  // full health
-    struct Step {
-        int hit;
-        bool shown;
-    };
-    for (const Step& s : {Step{1, true}, Step{1, true}, Step{1, false}}) {
-        target.ApplyDamage(s.hit);
-        EXPECT_EQ(bar.activeSelf(), s.shown) << target.Health();
-    }
-    EXPECT_EQ(target.Health(), Orvo::Game::DamageableSliceable::CurrentHealth_Sliced_Value);
 }
