@@ -1,5 +1,7 @@
 #include "app/Autoplay.h"
 
+#include "app/AutoplayReading.h"
+
 #include <cstdio>
 
 #include "engine/core/Time.h"
@@ -26,10 +28,15 @@ bool Autoplay::ScreenIsOpen(const char* name) {
 
 Autoplay::Autoplay(const RunOptions& options)
     : options(options),
+      win(options.autoplay != AutoplayRoad::Lose),
+      levelEventsBefore(AutoplayReading::LevelEvents().size()),
       gameInitialised(
           Orvo::Game::GameManager::OnGameInitialised.Subscribe([this] { ++gameInitialisedCount; })),
       levelEnd(Orvo::Game::Saber::SliceGameController::OnLevelEnd.Subscribe(
-          [this](const auto&, bool, bool) { levelEnded = true; })),
+          [this](const auto&, bool wasBeaten, bool) {
+              levelEnded = true;
+              levelWon = wasBeaten;
+          })),
       saved(SaveManager::OnSave.Subscribe([this](const std::string&) {
           if (SaveManager* save = SaveManager::Instance(); save && levelEnded)
               savedAfterLevelEnd = save->AllData();
@@ -44,14 +51,29 @@ Autoplay::Autoplay(const RunOptions& options)
     AddLevelSelectSteps();
     AddArmourySteps();
     AddWorkshopSteps();
-    AddLevelSteps();
+    AddLevelSteps(false);
+    AddPowerSteps();
+    AddRideSteps();
+    if (win) {
+        AddLevelWonSteps();
+    } else {
+        AddLevelFailedSteps(true);
+        AddLevelSteps(true);
+        AddRideSteps();
+        AddLevelFailedSteps(false);
+    }
 }
 
 int Autoplay::Run(engine::Engine& engine, const std::function<bool()>& frame) {
     frame_ = &frame;
     for (std::size_t i = 0; i < road.size(); ++i) {
         const Step& step = road[i];
-        Trace("step " + std::to_string(i + 1) + ": waiting for " + step.waitsFor);
+        const std::string number = "step " + std::to_string(i + 1) + ": ";
+        if (step.needed && !step.needed()) {
+            Trace(number + "not needed: " + step.waitsFor);
+            continue;
+        }
+        Trace(number + "waiting for " + step.waitsFor);
         float start = engine::Time::unscaledTime();
         float progress = step.progress ? step.progress() : 0;
         while (!step.reached()) {
@@ -59,6 +81,7 @@ int Autoplay::Run(engine::Engine& engine, const std::function<bool()>& frame) {
                 progress = step.progress();
                 start = engine::Time::unscaledTime();
             }
+            if (step.each) step.each();
             if (engine.HasQuit() || engine::Time::unscaledTime() - start >= kStallSeconds ||
                 !frame()) {
                 UIView* open = OpenScreen();
@@ -70,11 +93,11 @@ int Autoplay::Run(engine::Engine& engine, const std::function<bool()>& frame) {
                 return kStalled;
             }
         }
-        Trace("step " + std::to_string(i + 1) + ": " + step.answer());
+        Trace(number + step.answer());
         if (status != 0) return status;
         if (step.act) step.act();
     }
-    Trace("the road ends on the level-failed screen, the failure saved and reported");
+    Trace(ending);
     return 0;
 }
 
@@ -91,11 +114,32 @@ void Autoplay::Tap(engine::Vector2 point) {
     tappedAtFrame = engine::Time::frameCount();
 }
 
+std::string Autoplay::RunLevelEvents() const {
+    std::vector<std::string> events = AutoplayReading::LevelEvents();
+    std::string joined;
+    for (std::size_t i = levelEventsBefore; i < events.size(); ++i)
+        joined += (joined.empty() ? "" : ", ") + events[i];
+    return joined;
+}
+
+void Autoplay::AddLevelEventsStep(const std::string& end) {
+    road.push_back({"the level events in the analytics file",
+                    [this, end] { return RunLevelEvents().find(end) != std::string::npos; },
+                    [this] {
+                        std::string events = RunLevelEvents();
+                        if (events.find("LevelStart") == std::string::npos)
+                            return Unexpected("no LevelStart among " + events);
+                        return "reported: " + events;
+                    }});
+}
+
 std::string Autoplay::Unexpected(const std::string& what) {
     status = kUnexpected;
     return "unexpected: " + what;
 }
 
 void Autoplay::Trace(const std::string& line) const {
-    if (!options.quiet) std::printf("[autoplay] %s\n", line.c_str());
+    if (options.quiet) return;
+    std::printf("[autoplay] %s\n", line.c_str());
+    std::fflush(stdout);  // in order with the game's lines on standard error
 }

@@ -4,17 +4,20 @@
 #include <memory>
 
 #include "app/Autoplay.h"
+#include "app/AutoplayReading.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/ui/RectTransform.h"
 #include "framework/ui/ScreenManager.h"
 #include "game/flow/GameManager.h"
 #include "game/menus/ArmouryScreen.h"
 #include "game/menus/LevelSelectScreen.h"
 #include "game/menus/UIManager.h"
+#include "game/progression/UserData.h"
 
 namespace {
 
+using AutoplayReading::Centre;
+using AutoplayReading::TopView;
 using Orvo::UI::ArmouryScreen;
 using Orvo::UI::LevelSelectScreen;
 using Orvo::UI::PlanetGUI;
@@ -33,12 +36,6 @@ ArmouryScreen* Armoury() {
     return ui ? dynamic_cast<ArmouryScreen*>(ui->ArmouryScreen()) : nullptr;
 }
 
-UIView* TopView() {
-    UIManager* ui = UIManager::Instance();
-    ScreenManager* stack = ui ? ui->ScreenManager() : nullptr;
-    return stack ? dynamic_cast<UIView*>(stack->CurrentView()) : nullptr;
-}
-
 // The first active planet entry that is (or is not) the current planet.
 PlanetGUI* Entry(bool current) {
     LevelSelectScreen* screen = LevelSelect();
@@ -47,11 +44,6 @@ PlanetGUI* Entry(bool current) {
         if (entry && entry->gameObject().activeInHierarchy() && entry->IsCurrentPlanet() == current)
             return entry.Get();
     return nullptr;
-}
-
-engine::Vector2 Centre(const engine::Transform* transform) {
-    auto* rect = dynamic_cast<const engine::RectTransform*>(transform);
-    return rect ? engine::RectTransformUtility::ScreenCenter(*rect) : engine::Vector2{};
 }
 
 std::string Name(const PlanetGUI* entry) {
@@ -112,7 +104,8 @@ void Autoplay::AddLevelSelectSteps() {
 
 void Autoplay::AddArmourySteps() {
     road.push_back(
-        {"the armoury", [] { return ScreenIsOpen("ArmouryScreen"); },
+        {"the armoury",
+         [] { return ScreenIsOpen("ArmouryScreen"); },
          [this] {
              ArmouryScreen& armoury = *Armoury();
              engine::Button& battle = *armoury.battleButton;
@@ -126,16 +119,32 @@ void Autoplay::AddArmourySteps() {
                  (battle.IsInteractable() ? "interactable" : "not interactable") + "; build " +
                  (armoury.buildButton->IsInteractable() ? "interactable" : "not interactable") +
                  "; the tutorial hand on " + handOn;
-             Orvo::Game::GameManager* game = Orvo::Game::GameManager::Instance();
-             bool fresh = game && game->UserData() && !game->UserData()->HasSabers();
-             if (fresh && (battle.IsInteractable() || alpha != 0.4f || handOn != "Build" ||
-                           !armoury.buildButton->IsInteractable()))
+             Orvo::Data::UserData* record = AutoplayReading::Record();
+             building = record && !record->HasSabers();
+             if (building && (battle.IsInteractable() || alpha != 0.4f || handOn != "Build" ||
+                              !armoury.buildButton->IsInteractable()))
                  return Unexpected(state);
+             if (!building)
+                 return state + "; " + std::to_string(record ? record->SaberInventoryCount() : 0) +
+                        " saved sabers, so no build";
              return state;
          },
          [this] {
+             if (!building) return;
              Trace("tapping build");
              Tap(Centre(&Armoury()->buildButton->transform()));
+         },
+         {},
+         // A pick that answered a pending offer leaves the level select on top: pick again.
+         [this] {
+             if (!ScreenIsOpen("LevelSelectScreen") ||
+                 engine::Time::frameCount() - tappedAtFrame < kResponseFrames)
+                 return;
+             PlanetGUI* current = Entry(true);
+             if (!current) return;
+             Trace("the level select is still on top; tapping the current planet " + Name(current) +
+                   " again");
+             Tap(Centre(current->ButtonRect()));
          }});
     road.push_back({"the build press to be taken",
                     [] {
@@ -148,5 +157,9 @@ void Autoplay::AddArmourySteps() {
                         return std::string(
                             "build taken: the armoury stops answering and the game fades out "
                             "towards the workshop scene");
-                    }});
+                    },
+                    {},
+                    {},
+                    {},
+                    [this] { return building; }});
 }

@@ -6,18 +6,17 @@
 #include <string>
 
 #include "app/Autoplay.h"
+#include "app/AutoplayReading.h"
 #include "assets/scenes/Scenes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/InputDriver.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
 #include "framework/cameras/CameraManager.h"
 #include "game/content/ContentManager.h"
 #include "game/content/PartsLibrary.h"
 #include "game/flow/GameManager.h"
-#include "game/menus/ArmouryScreen.h"
 #include "game/menus/FullScreenFade.h"
 #include "game/menus/UIManager.h"
 #include "game/progression/UserData.h"
@@ -57,8 +56,7 @@ engine::Vector2 ScreenPoint(engine::Vector3 world) {
 }
 
 engine::Vector2 ButtonCentre(const engine::GameObject& button) {
-    auto* rect = dynamic_cast<const engine::RectTransform*>(&button.transform());
-    return rect ? engine::RectTransformUtility::ScreenCenter(*rect) : engine::Vector2{};
+    return AutoplayReading::Centre(&button.transform());
 }
 
 int TrayCount() {
@@ -98,6 +96,7 @@ bool Autoplay::DragToStand(SaberPart& part) {
 }
 
 void Autoplay::AddWorkshopSteps() {
+    const std::size_t first = road.size();
     road.push_back(
         {"the build screen with the trays filled",
          [] {
@@ -167,13 +166,8 @@ void Autoplay::AddWorkshopSteps() {
                         if (!equipped) return Unexpected(state);
                         return state;
                     }});
-    road.push_back({"the battle button to answer",
-                    [] {
-                        auto* ui = Orvo::UI::UIManager::Instance();
-                        auto* armoury = dynamic_cast<Orvo::UI::ArmouryScreen*>(ui->ArmouryScreen());
-                        return armoury && armoury->battleButton->IsInteractable();
-                    },
-                    [] { return std::string("battle is interactable"); }});
+    for (std::size_t i = first; i < road.size(); ++i)
+        road[i].needed = [this] { return building; };
 }
 
 void Autoplay::DragHilt() {

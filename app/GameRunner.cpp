@@ -208,7 +208,7 @@ int RunGame(const RunOptions& options) {
         return true;
     };
     int status = 0;
-    if (options.autoplay) {
+    if (options.autoplay != AutoplayRoad::None) {
         status = Autoplay(options).Run(engine, frame);
     } else {
         int frames = view.FramesToRun(FramesToRun(options));

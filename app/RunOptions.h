@@ -5,6 +5,9 @@
 
 #include "app/ViewOptions.h"
 
+// Which road the scripted player takes, if any.
+enum class AutoplayRoad { None, Win, Lose };
+
 // How one run of the game is driven (set from the command line).
 struct RunOptions {
     int frames = 600;
@@ -16,6 +19,7 @@ struct RunOptions {
     std::optional<unsigned> seed;
     bool verbose = false;
     bool quiet = false;
-    bool autoplay = false;  // the scripted player drives the run instead of a frame count
+    // The scripted player drives the run instead of a frame count.
+    AutoplayRoad autoplay = AutoplayRoad::None;
     ViewOptions view;
 };

@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 #include <cstdlib>
+#include <string>
 
 #include "app/GameRunner.h"
 #include "app/ViewOptions.h"
@@ -21,9 +22,16 @@ int main(int argc, char** argv) {
     app.add_flag("--verbose", options.verbose, "show every engine message on the terminal");
     app.add_flag("--quiet", options.quiet, "show nothing on the terminal");
     AddViewFlags(app, options.view);
-    app.add_flag("--autoplay", options.autoplay,
-                 "the scripted player plays the game's road (exit status 3 when it stalls)");
+    std::string road;
+    CLI::Option* autoplay =
+        app.add_option("--autoplay", road,
+                       "the scripted player plays the game's road, winning the level or, with "
+                       "=lose, failing it and retrying (exit status 3 when it stalls)")
+            ->expected(0, 1)
+            ->check(CLI::IsMember({"win", "lose"}));
     CLI11_PARSE(app, argc, argv);
+    if (autoplay->count() > 0)
+        options.autoplay = road == "lose" ? AutoplayRoad::Lose : AutoplayRoad::Win;
     options.view.frameCountGiven = app.count("--frames") > 0 || app.count("--seconds") > 0;
     return RunGame(options);
 }

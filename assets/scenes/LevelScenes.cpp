@@ -15,8 +15,10 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshShapes.h"
 #include "engine/render/Renderer.h"
+#include "engine/rig/CameraBrain.h"
 #include "engine/rig/DollyCart.h"
 #include "engine/rig/SmoothPathComponent.h"
+#include "engine/rig/VirtualCamera.h"
 #include "framework/cameras/CameraManager.h"
 #include "game/content/ContentManager.h"
 #include "game/content/CustomerRequestLibrary.h"
@@ -31,6 +33,7 @@
 #include "game/slice/level/TriggerEvents.h"
 #include "game/slice/rails/DollyController.h"
 #include "game/slice/rails/ProximityDollyController.h"
+#include "game/slice/rails/ProximityLookAtController.h"
 #include "game/slice/rails/ProximityTarget.h"
 #include "game/slice/rails/TargetProximityController.h"
 #include "game/slice/time/ProximityTimeController.h"
@@ -63,8 +66,12 @@ constexpr LevelScene kLevelScenes[] = {
 };
 
 constexpr float kLeg = 12;           // length of each straight run of the rail
-constexpr float kTargetSide = 1.1f;  // crates stand this far beside the rail, within a sweep
+constexpr float kTargetSide = 0.7f;  // crates stand this far beside the rail, within a sweep
 constexpr float kEyeHeight = 1.6f;
+// The rail runs straight for this far before a target, so the target comes into view ahead of
+// the cart and within a sweep's reach rather than beside a turn.
+constexpr float kSightLine = 3.5f;
+constexpr float kStraight = 0.99f;  // cosine of the largest turn that still counts as straight
 
 void RegisterTargetTemplate() {
     if (engine::Templates::IsRegistered(kLevelTarget)) return;
@@ -136,6 +143,42 @@ void BuildTimeControl(engine::Transform& cart) {
     proximity.centerOffset = {0, kEyeHeight, 0};
 }
 
+// The nearest distance at or before `along` (and past the rail's first units) from which the
+// rail runs straight back for kSightLine; `along` itself when there is none.
+float StraightBefore(const engine::SmoothPathComponent& path, float along) {
+    auto tangent = [&path](float at) {
+        return path.EvaluateTangent(at, engine::PositionUnits::Distance).Normalized();
+    };
+    for (float at = along; at - kSightLine >= 0; at -= 0.5f)
+        if (Vector3::Dot(tangent(at), tangent(at - kSightLine)) > kStraight) return at;
+    return along;
+}
+
+// The level camera shows a virtual camera that rides with the cart at eye height and aims at
+// the look-at point. The point is held 5 units ahead of the cart (not behind it), near enough
+// that the turn toward a crate beside the rail keeps it in view while the saber reaches it.
+engine::Transform& BuildLevelCamera(engine::DollyCart& cart) {
+    engine::Transform& rig = cart.transform();
+    GameObject& camera = GameObject::Create("LevelCamera", &rig);
+    camera.transform().SetLocalPosition({0, kEyeHeight, 0});
+    auto& cameras = camera.AddComponent<Orvo::Cameras::CameraManager>();
+    cameras.mainCamera = &camera.AddComponent<engine::Camera>();
+    cameras.cameraBrain = &camera.AddComponent<engine::CameraBrain>();
+
+    GameObject& point = GameObject::Create("LookAtPoint");
+    auto& lookAt = GameObject::Create("CameraLookAt").AddComponent<ProximityLookAtController>();
+    lookAt.cart = &cart;
+    lookAt.targetLookAt = &point.transform();
+    lookAt.lookAtTargetZOffset = 5;
+
+    GameObject& virtualObject = GameObject::Create("LevelVirtualCamera", &rig);
+    virtualObject.transform().SetLocalPosition({0, kEyeHeight, 0});
+    auto& view = virtualObject.AddComponent<engine::VirtualCamera>();
+    view.lookAt = &point.transform();
+    view.aim = engine::VirtualCamera::Aim::LookAt;
+    return camera.transform();
+}
+
 }  // namespace
 
 void BuildLevel(const LevelLayout& layout) {
@@ -166,16 +209,13 @@ void BuildLevel(const LevelLayout& layout) {
     relay.triggerEnterEvent.Bind(volume, &TargetProximityController::OnTargetTriggerEnter);
     relay.triggerExitEvent.Bind(volume, &TargetProximityController::OnTargetTriggerExit);
 
-    GameObject& camera = GameObject::Create("LevelCamera", &cartObject.transform());
-    camera.transform().SetLocalPosition({0, kEyeHeight, 0});
-    auto& cameras = camera.AddComponent<Orvo::Cameras::CameraManager>();
-    cameras.mainCamera = &camera.AddComponent<engine::Camera>();
+    engine::Transform& camera = BuildLevelCamera(cart);
     BuildTimeControl(cartObject.transform());
     GameObject& playerObject = GameObject::Create("Player", &cartObject.transform());
     playerObject.tag = "Player";
     auto& player = playerObject.AddComponent<Saber::Player>();
     player.damageable.maxHealth = 3;
-    GameObject* saberObject = engine::Instantiate(SaberTemplates::kSaber, &camera.transform());
+    GameObject* saberObject = engine::Instantiate(SaberTemplates::kSaber, &camera);
     if (saberObject) saberObject->transform().SetLocalPosition({0.3f, -0.4f, 0.8f});
 
     auto& controller =
@@ -183,12 +223,13 @@ void BuildLevel(const LevelLayout& layout) {
     controller.player = &player;
     controller.dollyController = &dolly;
     if (saberObject) controller.saber = saberObject->GetComponent<Saber::Saber>();
-    controller.saberInputController = &BuildSaberControl(camera.transform());
+    controller.saberInputController = &BuildSaberControl(camera);
 
     const float length = path.PathLength();
     for (int i = 0; i < layout.targets; ++i) {
         // Spread over the rail between its first few units and the level end.
-        const float along = 6 + (length - 10) * static_cast<float>(i) / std::max(1, layout.targets);
+        const float along = StraightBefore(
+            path, 6 + (length - 10) * static_cast<float>(i) / std::max(1, layout.targets));
         const Vector3 point = path.EvaluatePosition(along, engine::PositionUnits::Distance);
         const Vector3 forward =
             path.EvaluateTangent(along, engine::PositionUnits::Distance).Normalized();

@@ -117,7 +117,10 @@ void BuildWorkshopScene() {
     cameraObject.transform().SetPosition(kWorkshopCamera);
     cameraObject.transform().LookAt(Vector3{0, 0.6f, 0});
     auto& camera = cameraObject.AddComponent<engine::Camera>();
-    cameraObject.AddComponent<Orvo::Cameras::CameraManager>().mainCamera = &camera;
+    // The scene's own cameras: they go with the scene, so the next scene's cameras take over.
+    auto& cameras = cameraObject.AddComponent<Orvo::Cameras::CameraManager>();
+    cameras.dontDestroyOnLoad = false;
+    cameras.mainCamera = &camera;
 
     GameObject& table = GameObject::Create("Table");
     table.transform().SetPosition({0, -0.1f, 0});

@@ -28,6 +28,17 @@ bool SamePose(Vector3 p, Quaternion q, Vector3 p2, Quaternion q2) {
            q.w == q2.w;
 }
 
+// Scaled to nothing on every axis: a shown-and-hidden object (a blade that grows from zero),
+// which simply takes no part in physics until it has a size.
+bool Collapsed(Vector3 scale) {
+    return std::fabs(scale.x) < 1e-6f && std::fabs(scale.y) < 1e-6f && std::fabs(scale.z) < 1e-6f;
+}
+
+bool UsableScale(Vector3 scale) {
+    return scale.IsFinite() && std::fabs(scale.x) >= 1e-6f && std::fabs(scale.y) >= 1e-6f &&
+           std::fabs(scale.z) >= 1e-6f;
+}
+
 bool SameVector(Vector3 a, Vector3 b) {
     return a.x == b.x && a.y == b.y && a.z == b.z;
 }
@@ -463,7 +474,8 @@ void PhysicsWorld::UpdateCollider(ColliderBinding& b) {
     Vector3 scale = c.transform().lossyScale();
     bool rebuilt = false;
     if (!b.shapeBuilt || b.shapeRevision != c.shapeRevision_ || !SameVector(b.shapeScale, scale)) {
-        bool onlyScale = b.shape && b.shapeBuilt && b.shapeRevision == c.shapeRevision_;
+        bool onlyScale =
+            b.shape && b.shapeBuilt && b.shapeRevision == c.shapeRevision_ && UsableScale(scale);
         if (onlyScale && c.Rescale(*b.shape, scale)) {
             if (b.body) b.body->rebuild = true;
             b.position = Vector3{Mathf::Infinity, 0, 0};  // re-place and refresh the bounds
@@ -489,6 +501,12 @@ void PhysicsWorld::UpdateCollider(ColliderBinding& b) {
         error = "MeshCollider on " + Quoted(c) +
                 ": a non-convex mesh cannot belong to the non-kinematic Rigidbody on " +
                 Quoted(*rb) + "; make the mesh convex or the body kinematic";
+    if (error.empty() && !b.shape) {  // collapsed: out of physics, nothing to report
+        b.loggedError.clear();
+        Detach(b);
+        b.owner = rb;
+        return;
+    }
     if (!error.empty()) {
         Report(b.loggedError, error);
         Detach(b);
@@ -509,8 +527,8 @@ void PhysicsWorld::RefreshShape(ColliderBinding& b, Vector3 scale) {
     b.shape.reset();
     b.shapeError.clear();
     Collider& c = *b.collider;
-    if (!scale.IsFinite() || std::fabs(scale.x) < 1e-6f || std::fabs(scale.y) < 1e-6f ||
-        std::fabs(scale.z) < 1e-6f) {
+    if (Collapsed(scale)) return;
+    if (!UsableScale(scale)) {
         b.shapeError = "Physics: " + Quoted(c) + " has a zero or non-finite scale " +
                        ToText(scale) + "; its collider is left out of physics";
         return;

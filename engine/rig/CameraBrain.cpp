@@ -9,7 +9,8 @@ namespace engine {
 
 VirtualCamera* CameraBrain::UpdateLiveCameras() {
     VirtualCamera* best = nullptr;
-    for (VirtualCamera* camera : FindObjectsOfType<VirtualCamera>()) {
+    Engine::Current().FindObjectsOfType(live_, false);
+    for (VirtualCamera* camera : live_) {
         camera->UpdateCameraState();
         if (!best || camera->priority > best->priority ||
             (camera->priority == best->priority &&

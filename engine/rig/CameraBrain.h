@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/rig/VirtualCamera.h"
@@ -32,11 +34,12 @@ public:
     void LateUpdate() override;
 
 private:
-    static VirtualCamera* UpdateLiveCameras();
+    VirtualCamera* UpdateLiveCameras();
     void SwitchTo(VirtualCamera& next);
     CameraState Blended(const CameraState& target, float deltaTime);
     void Apply();
 
+    std::vector<VirtualCamera*> live_;  // reused each frame, so a steady frame allocates nothing
     Ref<VirtualCamera> active_;
     Ref<VirtualCamera> blendFrom_;  // the outgoing camera; empty when blending from a snapshot
     CameraState blendFromState_;

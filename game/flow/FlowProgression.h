@@ -49,12 +49,13 @@ public:
                                     bool animateOpen) = 0;
 };
 
-// Nothing pending: no gift to present, no order, no rank risen, no part progress. An order
-// accepted or rejected is still recorded (the active order, the refusal in the player
+// No gift screen, no rank risen, no part progress. A pending gift of the current level,
+// which it cannot present, is declined with a warning so that the level stays playable. An
+// order accepted or rejected is still recorded (the active order, the refusal in the player
 // record); the box opening goes to the UI manager's box-slicing screen when there is one.
 class StandInProgression : public IFlowProgression {
 public:
-    bool TryShowGiftScreen() override { return false; }
+    bool TryShowGiftScreen() override;
     engine::Event<>& GiftSequenceFinished() override { return giftSequenceFinished; }
     // The order calls go to the customer-order manager while there is one.
     bool HasRequest() override;

@@ -58,19 +58,21 @@ void GameManager::OpenCustomerRequestScreen(Libraries::CustomerRequestData& orde
                                             std::function<void()> onOrderRejected) {
     ::UIScreen<UI::CustomerRequestScreenData>* screen =
         UIManager() ? UIManager()->CustomerRequestScreen() : nullptr;
-    if (!screen) {
-        engine::Debug::LogWarning("GameManager: no customer-order screen to show the order '" +
-                                  order.Id() + "'");
-        return;
-    }
     Libraries::CustomerRequestData* offered = &order;
-    auto accept = WhileAlive(this, [this, offered] {
-        Progression().OnOrderAccept(*offered);
-        FadeToBuildScene();
-    });
     auto reject = WhileAlive(this, [this, offered, onOrderRejected] {
         Progression().OnOrderReject(*offered);
         if (onOrderRejected) onOrderRejected();
+    });
+    // An order nobody can answer would keep its level from being played.
+    if (!screen) {
+        engine::Debug::LogWarning("GameManager: no customer-order screen to show the order '" +
+                                  order.Id() + "'; it is declined");
+        reject();
+        return;
+    }
+    auto accept = WhileAlive(this, [this, offered] {
+        Progression().OnOrderAccept(*offered);
+        FadeToBuildScene();
     });
     screen->Load(UI::CustomerRequestScreenData(offered, accept, reject), false);
 }

@@ -1,10 +1,24 @@
 #include "engine/core/Log.h"
 #include "game/flow/FlowProgression.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/PlanetLevelDataExtensions.h"
 #include "game/menus/UIManager.h"
 #include "game/progression/CustomerRequestManager.h"
 
 namespace Orvo::Game {
+
+bool StandInProgression::TryShowGiftScreen() {
+    GameManager* game = GameManager::Instance();
+    Libraries::PlanetLevelData* level = game ? game->CurrentLevel() : nullptr;
+    Data::UserData* record = game ? game->UserData() : nullptr;
+    Libraries::AbstractGiftBase* gift = nullptr;
+    if (!level || !record || !Libraries::PlanetLevelDataExtensions::TryGetPendingGift(*level, gift))
+        return false;
+    engine::Debug::LogWarning("GameManager: no gift screen to present the gift of level '" +
+                              level->Id() + "'; it is declined");
+    record->SetGiftAsRejected(level->Id());
+    return false;
+}
 
 bool StandInProgression::HasRequest() {
     return ActiveRequest() != nullptr;

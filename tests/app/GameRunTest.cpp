@@ -27,6 +27,10 @@ std::string StoredSave(const ScratchFolder& data) {
     return rows.empty() ? "" : rows[0][0];
 }
 
+Json StoredRecord(const ScratchFolder& data) {
+    return Json::parse(Json::parse(StoredSave(data)).at("UserData").get<std::string>());
+}
+
 engine::DateTime LastActivity(const std::string& document) {
     Json record = Json::parse(Json::parse(document).at("UserData").get<std::string>());
     return *engine::DateTime::ParseIso(record.at("lastActivity").get<std::string>());
@@ -210,4 +214,42 @@ TEST(GameRun, AnErrorWhileTheStartSceneIsBuiltIsLoggedAndShownOnce) {
         "Errors.log");
     std::string errors{std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>()};
     EXPECT_TRUE(Has(errors, error)) << errors;
+}
+
+// The scripted player on one data folder: the first run builds a saber and wins the first
+// level, the second finds the saber and wins the second, the third fails the third level,
+// retries and fails again; each run exits 0 only with its road completed.
+TEST(GameRun, TheScriptedPlayerWinsTwoLevelsThenFailsAndRetries) {
+    ScratchFolder data;
+    const std::string folder = data.path().string();
+    auto first = RunGame({"--data-dir", folder, "--autoplay"});
+    ASSERT_EQ(first.status, 0) << first.output;
+    EXPECT_TRUE(Has(first.output, "tapping save")) << first.output;
+    EXPECT_TRUE(Has(first.output, "the level ended won")) << first.output;
+    EXPECT_TRUE(Has(first.output,
+                    "the road ends on the level-select screen with level verdis_2 "
+                    "current"))
+        << first.output;
+    EXPECT_EQ(StoredRecord(data).at("levelProgress"), 1);
+
+    auto second = RunGame({"--data-dir", folder, "--autoplay=win"});
+    ASSERT_EQ(second.status, 0) << second.output;
+    EXPECT_TRUE(Has(second.output, "1 saved sabers, so no build")) << second.output;
+    EXPECT_FALSE(Has(second.output, "tapping save")) << second.output;
+    EXPECT_TRUE(Has(second.output, "with level verdis_3 current")) << second.output;
+
+    auto third = RunGame({"--data-dir", folder, "--autoplay=lose"});
+    ASSERT_EQ(third.status, 0) << third.output;
+    EXPECT_TRUE(Has(third.output, "the level ended failed with 0 of 9 targets cut"))
+        << third.output;
+    EXPECT_TRUE(Has(third.output, "tapping retry")) << third.output;
+    EXPECT_TRUE(Has(third.output, "the road ends on the level-failed screen after a retry"))
+        << third.output;
+    Json record = StoredRecord(data);
+    EXPECT_EQ(record.at("levelProgress"), 2);
+    EXPECT_EQ(record.at("totalLevelAttempts"), 4);
+
+    auto unknown = RunGame({"--data-dir", folder, "--autoplay=draw"});
+    EXPECT_NE(unknown.status, 0);
+    EXPECT_TRUE(Has(unknown.output, "draw not in {win,lose}")) << unknown.output;
 }

@@ -24,6 +24,7 @@
 #include "game/slice/level/MeshRendererAggregate.h"
 #include "game/slice/powers/PowerManager.h"
 #include "game/slice/rails/DollyController.h"
+#include "game/slice/rails/ProximityLookAtController.h"
 
 namespace Orvo::Game::Saber {
 namespace {
@@ -349,6 +350,17 @@ void SliceGameController::Initialise(std::shared_ptr<Game::Saber::LevelData> hel
         dolly->SetPosition(levelData->DollyPosition());
         dolly->StopDolly();
     }
+    StartRoutine(SnapCameraLookAt());
+}
+
+engine::Routine SliceGameController::SnapCameraLookAt() {
+    co_await engine::WaitForNextFrame{};  // a frame's physics steps run before its routines
+    co_await engine::WaitForEndOfFrame{};
+    if (Game::ProximityLookAtController* lookAt =
+            engine::FindObjectOfType<Game::ProximityLookAtController>())
+        lookAt->SnapLookAt();
+    else
+        engine::Debug::LogError("Couldn't find proximityLookAtTarget script");
 }
 
 // ---------------------------------------------------------------- helpers

@@ -53,7 +53,7 @@ public:
     // Fresh start; the in-level screen, the saber and "READY?" follow one frame later.
     virtual void Initialise();
     // Restore of a run state held across the workshop detour: its counters are copied into
-    // this scene's record.
+    // this scene's record; a frame later the camera's look-at point is snapped.
     virtual void Initialise(std::shared_ptr<Game::Saber::LevelData> held);
     // Ends the level, won or failed (called by the level-complete trigger).
     void OnLevelEnded();
@@ -98,6 +98,8 @@ private:
     void ShowPostCompletionScreens();
     void ShowMultiplierAd();
     void ShowSkipLevelAd();
+    // After the restore's cart move: puts the camera's look-at point on its goal.
+    engine::Routine SnapCameraLookAt();
     void ResetLevel();
     void RetryFromCompleteScreen();
     void HandlePlayerDied(Game::Saber::Player& dead);

@@ -2,14 +2,13 @@
 
 #include <string>
 
-#include "assets/scenes/Scenes.h"
+#include "LevelBoot.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Colliders.h"
 #include "engine/testing/World.h"
 #include "engine/ui/EventSystem.h"
 #include "game/content/ContentTestSupport.h"
-#include "game/flow/GameManager.h"
 #include "game/menus/UIManager.h"
 #include "game/saber/BladeController.h"
 #include "game/saber/Saber.h"
@@ -17,7 +16,6 @@
 #include "game/slice/level/SliceGameController.h"
 
 using engine::testing::World;
-using Orvo::Game::GameManager;
 using Orvo::Game::Saber::SliceGameController;
 using Orvo::Input::SaberInputController;
 
@@ -25,19 +23,8 @@ using Orvo::Input::SaberInputController;
 // blade cutting, and goes back to rest a while after the finger is lifted.
 TEST(LevelSaberControl, TheSaberFollowsTheFingerAndCutsOnlyWhileFollowing) {
     World world;
-    contenttest::RegisterTestPowerKinds({"ForcePush", "SaberThrow"});
-    Scenes::RegisterAll();
-    world.LoadScene(Scenes::kStartScene);
-    ASSERT_TRUE(world.FramesUntil([] {
-        auto* game = GameManager::Instance();
-        return game && game->UserData() && game->UserData()->IsDataLoaded();
-    }));
-    world.Frames(30);
-    bool go = false;
-    engine::Subscription start = SliceGameController::OnGameStart.Subscribe([&] { go = true; });
-    GameManager::Instance()->LoadCurrentLevel();
-    ASSERT_TRUE(world.FramesUntil([&] { return go; }, 2000));
-    auto* level = dynamic_cast<SliceGameController*>(GameManager::Instance()->Controller());
+    levelboot::BootWithTestPowers(world);
+    SliceGameController* level = levelboot::PlayToGo(world);
     ASSERT_NE(level, nullptr);
     ASSERT_NE(level->Saber(), nullptr);
     auto* blade = level->Saber()->GetComponentInChildren<Orvo::Game::Saber::BladeController>(true);

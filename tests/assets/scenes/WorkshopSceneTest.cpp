@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "LevelBoot.h"
 #include "assets/scenes/Scenes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Guid.h"
@@ -28,6 +29,7 @@
 #include "game/saber/Saber.h"
 #include "game/saber/SaberPart.h"
 #include "game/saber/SaberPartController.h"
+#include "game/slice/level/SliceGameController.h"
 #include "game/workshop/BuildGameController.h"
 #include "game/workshop/CrystalCage.h"
 #include "game/workshop/PartPreviewer.h"
@@ -151,6 +153,19 @@ TEST(WorkshopScene, AWholeBuildThroughThePointerPathSavesTheAttachedParts) {
     auto equipped = GameManager::Instance()->UserData()->EquippedSaber();
     ASSERT_TRUE(equipped);
     EXPECT_EQ(equipped->PartIDs(), attached);
+}
+
+// The workshop's cameras go with its scene: in the level played next, the level's camera is
+// the main camera and the saber it carries is there.
+TEST(WorkshopScene, TheLevelAfterTheWorkshopSeesThroughItsOwnCamera) {
+    World world;
+    WorkshopRun run(world);
+    SliceGameController* level = levelboot::PlayToGo(world);
+    ASSERT_NE(level, nullptr);
+    engine::Camera* camera = Orvo::Cameras::CameraManager::Instance()->MainCamera();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera->gameObject().name, "LevelCamera");
+    EXPECT_NE(level->Saber(), nullptr);
 }
 
 TEST(WorkshopScene, AHeldPartShowsItsGhostAndLettingGoRestoresThePreviousPart) {

@@ -141,6 +141,29 @@ TEST(Degenerate, MendedShapesAndPosesTakePartAgain) {
     EXPECT_TRUE(rb.velocity().IsFinite());
 }
 
+// An object scaled to nothing on every axis (a blade grown from zero) is out of physics without
+// an error, whichever way it got there, and takes part again once it has a size.
+TEST(Degenerate, CollidersScaledToNothingAreSilentlyLeftOutUntilTheyGrow) {
+    for (bool mesh : {false, true}) {
+        SCOPED_TRACE(mesh ? "mesh" : "box");
+        World world;
+        GameObject& thing = MakeObject("Thing", {0, 0, 0});
+        if (mesh)
+            AddMesh(thing, FloorMesh());
+        else
+            AddBox(thing);
+        world.Frames(2);
+        EXPECT_TRUE(Physics::Raycast({0.2f, 5, 0.2f}, Vector3::down(), 5.5f));
+        thing.transform().SetLocalScale({0, 0, 0});  // shrinks an existing shape
+        world.Frames(2);
+        EXPECT_FALSE(Physics::Raycast({0.2f, 5, 0.2f}, Vector3::down(), 5.5f));
+        thing.transform().SetLocalScale({1, 1, 1});
+        world.Frames(2);
+        EXPECT_TRUE(Physics::Raycast({0.2f, 5, 0.2f}, Vector3::down(), 5.5f));
+        EXPECT_EQ(world.CountLogs(LogType::Error, "Physics:"), 0);
+    }
+}
+
 TEST(Degenerate, InvalidBodyValuesAreLoggedAndIgnored) {
     struct Case {
         std::function<void(Rigidbody&)> act;

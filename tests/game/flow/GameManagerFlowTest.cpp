@@ -171,6 +171,50 @@ TEST(GameManagerFlow, PendingGiftComesBeforeThePendingOrder) {
     EXPECT_EQ(s.trace, (Trace{"ArmouryScreen"}));
 }
 
+// Without a gift screen the stand-in declines the current level's gift, so the pick goes on
+// to the armoury and the level can be played; a level without a pending gift is left alone.
+TEST(GameManagerFlow, TheStandInDeclinesAPendingGiftItCannotPresent) {
+    World world;
+    FlowScene s(world);
+    s.Start();
+    Orvo::Game::StandInProgression standIn;
+    s.gameManager->SetProgression(&standIn);
+    auto* first = Planets::GetPlanetLevelData(*s.content->PlanetLibrary(), 0);
+    first->gift = std::make_shared<Orvo::Libraries::AbstractGiftBase>();
+
+    s.gameManager->OnLevelSelect();
+    EXPECT_TRUE(world.ExpectLog(LogType::Warning, "the gift of level 'one_1'; it is declined"));
+    EXPECT_TRUE(s.userData->HasRejectedGift("one_1"));
+    EXPECT_FALSE(s.userData->HasClaimedGift("one_1"));
+    EXPECT_EQ(s.trace, (Trace{"ArmouryScreen"}));
+
+    s.trace.clear();
+    s.gameManager->OnLevelSelect();  // answered: nothing more to decline or warn about
+    EXPECT_EQ(world.CountLogs(LogType::Warning, "it is declined"), 1);
+    EXPECT_EQ(s.trace, (Trace{"ArmouryScreen"}));
+}
+
+// Without an order screen the pending order is declined as its screen's reject would: the
+// refusal is recorded and the game returns to the level select.
+TEST(GameManagerFlow, AnOrderWithoutItsScreenIsDeclined) {
+    World world;
+    FlowScene s(world);
+    s.Start();
+    auto order = std::make_shared<Orvo::Libraries::CustomerRequestData>();
+    order->SetId("order1");
+    s.content->CustomerLibrary()->SetContent({order});
+    auto* first = Planets::GetPlanetLevelData(*s.content->PlanetLibrary(), 0);
+    first->hasOrder = true;
+    first->orderId = "order1";
+    s.ui->customerRequestScreen = nullptr;
+
+    s.gameManager->OnLevelSelect();
+    EXPECT_TRUE(world.ExpectLog(LogType::Warning,
+                                "no customer-order screen to show the order 'order1'; it is "
+                                "declined"));
+    EXPECT_EQ(s.trace, (Trace{"reject order1", "LevelSelectScreen"}));
+}
+
 TEST(GameManagerFlow, LevelEndAdvancesTheProgressAndSavesAfterEveryHandler) {
     struct Case {
         int progress;

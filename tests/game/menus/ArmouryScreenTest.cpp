@@ -92,7 +92,10 @@ TEST(ArmouryScreen, NoBattleButtonWhileTheCurrentLevelHasAPendingGift) {
     Boot boot(world);
     boot.record->SetLevelProgress(1);  // verdis_2 has a gift nobody answered
     boot.ReloadLevelSelect();
-    boot.OpenArmoury();
+    // Opened over the level select without the planet pick, whose stand-in gift step would
+    // decline the gift.
+    boot.armoury->Load();
+    ASSERT_TRUE(world.FramesUntil([&] { return Boot::Top() == boot.armoury; }));
     EXPECT_FALSE(boot.armoury->battleButton->gameObject().activeSelf());
 }
 
