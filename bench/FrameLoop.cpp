@@ -15,29 +15,34 @@ using namespace engine;
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-// Frames of the busy scene after a warm-up, idle or with a finger moving to and fro over a
-// widget; reports heap allocations and bytes per frame.
+// Runs `step` 120 times for a warm-up, then once per iteration, and reports heap allocations
+// and bytes per step (`per` names it).
+template <typename F>
+void Measure(benchmark::State& state, const std::string& per, F step) {
+    for (int i = 0; i < 120; ++i)
+        step();
+    heapcount::Count start = heapcount::Now();
+    for (auto _ : state)
+        step();
+    heapcount::Count used = heapcount::Since(start);
+    state.counters["allocs/" + per] = benchmark::Counter(static_cast<double>(used.allocations),
+                                                         benchmark::Counter::kAvgIterations);
+    state.counters["bytes/" + per] =
+        benchmark::Counter(static_cast<double>(used.bytes), benchmark::Counter::kAvgIterations);
+}
+
+// Frames of the busy scene, idle or with a finger moving to and fro over a widget.
 void BusyFrames(benchmark::State& state, bool finger) {
     Engine engine;
     busy::Build();
     int moves = 0;
-    auto frame = [&] {
+    if (finger) InputDriver::TouchDown(0, busy::WidgetPoint(0));
+    Measure(state, "frame", [&] {
         if (finger)
             InputDriver::TouchMove(
                 0, busy::WidgetPoint(0) + Vector2{static_cast<float>(moves++ % 30), 0});
         engine.Step(kFrame);
-    };
-    if (finger) InputDriver::TouchDown(0, busy::WidgetPoint(0));
-    for (int i = 0; i < 120; ++i)
-        frame();
-    heapcount::Count start = heapcount::Now();
-    for (auto _ : state)
-        frame();
-    heapcount::Count used = heapcount::Since(start);
-    state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(used.allocations),
-                                                        benchmark::Counter::kAvgIterations);
-    state.counters["bytes/frame"] =
-        benchmark::Counter(static_cast<double>(used.bytes), benchmark::Counter::kAvgIterations);
+    });
 }
 
 void FrameIdle(benchmark::State& state) {
@@ -48,6 +53,50 @@ void FrameWithFinger(benchmark::State& state) {
 }
 BENCHMARK(FrameIdle)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FrameWithFinger)->Unit(benchmark::kMicrosecond);
+
+// A tap on a button of the busy scene (two frames): its fades start and its click runs a
+// scene listener and a code listener.
+void Click(benchmark::State& state) {
+    Engine engine;
+    busy::Build();
+    auto* button = FindObjectsOfType<Button>().front();
+    int clicks = 0;
+    button->onClick.Bind(*button, [&clicks](Button&) { ++clicks; });
+    Subscription code = button->onClick.AddListener([&clicks] { ++clicks; });
+    const Vector2 at =
+        RectTransformUtility::ScreenCenter(*button->gameObject().GetComponent<RectTransform>());
+    Measure(state, "click", [&] {
+        InputDriver::TouchDown(0, at);
+        engine.Step(kFrame);
+        InputDriver::TouchUp(0, at);
+        engine.Step(kFrame);
+    });
+    benchmark::DoNotOptimize(clicks);
+}
+BENCHMARK(Click)->Unit(benchmark::kMicrosecond);
+
+Routine Fade(int frames, float& value) {
+    float from = value;
+    for (int i = 0; i < frames; ++i) {
+        co_await WaitForNextFrame{};
+        value = from + static_cast<float>(i);
+    }
+}
+
+// A frame of the busy scene in which a routine starts; each runs a few frames.
+void RoutineStart(benchmark::State& state) {
+    Engine engine;
+    busy::Build();
+    auto& owner = GameObject::Create("Owner").AddComponent<busy::Spinner>();
+    float value = 0;
+    int frame = 0;
+    Measure(state, "frame", [&] {
+        owner.StartRoutine(Fade(1 + frame++ % 4, value));
+        engine.Step(kFrame);
+    });
+    benchmark::DoNotOptimize(value);
+}
+BENCHMARK(RoutineStart)->Unit(benchmark::kMicrosecond);
 
 // A scene of `count` root objects, each with a child and a behaviour.
 void RegisterScenes() {

@@ -67,88 +67,118 @@ private:
     void (*remove_)(const std::shared_ptr<void>&, detail::EventSlotBase*) = nullptr;
 };
 
-// Synchronous event. Handlers run in subscription order over a snapshot: a handler removed
-// during a raise is not called afterwards, one added is first called by the next raise.
-// Raising from inside a handler is allowed. An exception from a handler ends the raise and
-// reaches the raiser. The handler list is guarded by a lock that is never held while a
-// handler runs, so an event may be raised from any thread (handlers then run on that thread).
+namespace detail {
+
+// A list of handlers shared by an event and the raises in progress. Call walks a snapshot:
+// a handler removed during the walk is not called afterwards, one added is first called by
+// the next walk. Nothing of the list is touched once the walk has begun, so a handler may
+// destroy the object that holds the list. The lock is never held while a handler runs.
 template <typename... Args>
-class Event {
+class HandlerList {
 public:
-    using Handler = std::function<void(Args...)>;
+    struct Slot : EventSlotBase {
+        std::function<void(Args...)> handler;
+    };
 
-    Event() : state_(std::make_shared<State>()) {}
-    Event(const Event&) = delete;
-    Event& operator=(const Event&) = delete;
-    ~Event() { Clear(); }
-
-    Subscription Subscribe(Handler handler) {
+    std::shared_ptr<Slot> Add(std::function<void(Args...)> handler) {
         auto slot = std::make_shared<Slot>();
         slot->handler = std::move(handler);
-        {
-            std::lock_guard lock(state_->mutex);
-            state_->slots.push_back(slot);
-        }
-        ++detail::EventRegistry::LiveHandlers();
-        return Subscription(std::weak_ptr<void>(state_), slot, &Remove);
+        std::lock_guard lock(mutex_);
+        slots_.push_back(slot);
+        return slot;
     }
 
-    void Raise(Args... args) const {
+    void Call(Args... args) const {
         ScratchVector<std::shared_ptr<Slot>> snapshot;
         {
-            std::lock_guard lock(state_->mutex);
-            if (state_->slots.empty()) return;
-            snapshot->assign(state_->slots.begin(), state_->slots.end());
+            std::lock_guard lock(mutex_);
+            if (slots_.empty()) return;
+            snapshot->assign(slots_.begin(), slots_.end());
         }
         for (auto& slot : *snapshot) {
             if (slot->alive) slot->handler(args...);
         }
     }
-    void operator()(Args... args) const { Raise(std::forward<Args>(args)...); }
 
-    bool Empty() const { return Count() == 0; }
     std::size_t Count() const {
-        std::lock_guard lock(state_->mutex);
-        return state_->slots.size();
+        std::lock_guard lock(mutex_);
+        return slots_.size();
     }
 
-    // Drops every handler; their subscriptions read disconnected. Used when the event dies
-    // and by the test fixture between tests.
-    void Clear() {
-        std::vector<std::shared_ptr<Slot>> slots;
-        {
-            std::lock_guard lock(state_->mutex);
-            slots.swap(state_->slots);
-        }
-        for (auto& slot : slots) {
-            if (slot->alive.exchange(false)) {
-                --detail::EventRegistry::LiveHandlers();
-            }
-        }
-    }
-
-private:
-    struct Slot : detail::EventSlotBase {
-        Handler handler;
-    };
-    struct State {
-        std::mutex mutex;
-        std::vector<std::shared_ptr<Slot>> slots;
-    };
-
-    static void Remove(const std::shared_ptr<void>& owner, detail::EventSlotBase* slot) {
-        auto* state = static_cast<State*>(owner.get());
-        std::lock_guard lock(state->mutex);
-        auto& slots = state->slots;
-        for (auto it = slots.begin(); it != slots.end(); ++it) {
+    void Remove(const EventSlotBase* slot) {
+        std::lock_guard lock(mutex_);
+        for (auto it = slots_.begin(); it != slots_.end(); ++it) {
             if (it->get() == slot) {
-                slots.erase(it);
+                slots_.erase(it);
                 return;
             }
         }
     }
 
-    std::shared_ptr<State> state_;
+    // Drops every handler, marking each not alive; returns how many were alive.
+    std::size_t Clear() {
+        std::vector<std::shared_ptr<Slot>> slots;
+        {
+            std::lock_guard lock(mutex_);
+            slots.swap(slots_);
+        }
+        std::size_t killed = 0;
+        for (auto& slot : slots)
+            killed += slot->alive.exchange(false) ? 1 : 0;
+        return killed;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<std::shared_ptr<Slot>> slots_;
+};
+
+}  // namespace detail
+
+template <typename... Args>
+class EventList;
+
+// Synchronous event. Handlers run in subscription order over a snapshot: a handler removed
+// during a raise is not called afterwards, one added is first called by the next raise.
+// Raising from inside a handler is allowed, and so is destroying the event. An exception
+// from a handler ends the raise and reaches the raiser. The handler list is guarded by a lock
+// that is never held while a handler runs, so an event may be raised from any thread
+// (handlers then run on that thread).
+template <typename... Args>
+class Event {
+public:
+    using Handler = std::function<void(Args...)>;
+
+    Event() : list_(std::make_shared<List>()) {}
+    Event(const Event&) = delete;
+    Event& operator=(const Event&) = delete;
+    ~Event() { Clear(); }
+
+    Subscription Subscribe(Handler handler) {
+        auto slot = list_->Add(std::move(handler));
+        ++detail::EventRegistry::LiveHandlers();
+        return Subscription(std::weak_ptr<void>(list_), slot, &Remove);
+    }
+
+    void Raise(Args... args) const { list_->Call(args...); }
+    void operator()(Args... args) const { Raise(std::forward<Args>(args)...); }
+
+    bool Empty() const { return Count() == 0; }
+    std::size_t Count() const { return list_->Count(); }
+
+    // Drops every handler; their subscriptions read disconnected. Used when the event dies
+    // and by the test fixture between tests.
+    void Clear() { detail::EventRegistry::LiveHandlers() -= static_cast<long>(list_->Clear()); }
+
+private:
+    using List = detail::HandlerList<Args...>;
+    friend class EventList<Args...>;
+
+    static void Remove(const std::shared_ptr<void>& owner, detail::EventSlotBase* slot) {
+        static_cast<List*>(owner.get())->Remove(slot);
+    }
+
+    std::shared_ptr<List> list_;
 };
 
 }  // namespace engine

@@ -8,6 +8,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/core/RecyclingPool.h"
+
 namespace engine {
 
 class Routine;
@@ -37,12 +39,24 @@ enum class WaitKind { None, NextFrame, EndOfFrame, Seconds, Realtime, Until, Whi
 struct RoutineState;
 
 struct RoutinePromiseBase {
+    RoutinePromiseBase() = default;
+    RoutinePromiseBase(const RoutinePromiseBase&) = delete;
+    RoutinePromiseBase& operator=(const RoutinePromiseBase&) = delete;
+    ~RoutinePromiseBase() {
+        if (pendingChild) pendingChild.destroy();
+    }
+
+    // Frames come from a pool that reuses freed frames, so starting routines over and over
+    // stops allocating after a warm-up.
+    static void* operator new(std::size_t size) { return RecyclingPool::Allocate(size); }
+    static void operator delete(void* frame) noexcept { RecyclingPool::Free(frame); }
+
     WaitKind waitKind = WaitKind::None;
     double waitAmount = 0;
     std::function<bool()> condition;
-    std::shared_ptr<RoutineState> child;  // the routine this one awaits
-    std::unique_ptr<Routine> pendingChild;
-    std::any produced;  // last value given with co_yield
+    std::shared_ptr<RoutineState> child;   // the routine this one awaits
+    std::coroutine_handle<> pendingChild;  // owned until the scheduler launches it
+    std::any produced;                     // last value given with co_yield
     std::exception_ptr exception;
 };
 
@@ -124,7 +138,7 @@ private:
 };
 
 inline auto Routine::promise_type::await_transform(Routine&& nested) {
-    pendingChild = std::make_unique<Routine>(std::move(nested));
+    pendingChild = nested.Release();
     return Set(detail::WaitKind::Child, 0);
 }
 

@@ -22,6 +22,7 @@ const std::any& RoutineHandle::Produced() const {
 
 RoutineScheduler::~RoutineScheduler() {
     Clear();
+    RecyclingPool::Release();
 }
 
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
@@ -32,7 +33,7 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
 
 std::shared_ptr<RoutineState> RoutineScheduler::Launch(
     Component& owner, std::coroutine_handle<Routine::promise_type> h) {
-    auto state = std::make_shared<RoutineState>();
+    auto state = std::allocate_shared<RoutineState>(RecyclingAllocator<RoutineState>());
     state->handle = h;
     state->owner = &owner;
     routines_.push_back(state);
@@ -76,8 +77,8 @@ void RoutineScheduler::AfterResume(const std::shared_ptr<RoutineState>& state) {
     state->waitFrame = clock_.frameCount;
     state->waitStart = promise.waitKind == WaitKind::Realtime ? clock_.unscaledTime : clock_.time;
     if (promise.waitKind == WaitKind::Child) {
-        auto nested = std::move(promise.pendingChild);
-        auto h = nested->Release();
+        auto h = std::coroutine_handle<Routine::promise_type>::from_address(
+            std::exchange(promise.pendingChild, {}).address());
         state->child = h ? Launch(*state->owner, h) : nullptr;
     }
 }

@@ -117,7 +117,8 @@ bool InputDriver::Apply(const Pending& e, std::vector<Pending>& forWidgets) {
             forWidgets.push_back(e);
             return true;
         default:
-            if (releasedThisFrame_.count(e.index)) return false;
+            if (std::count(releasedThisFrame_.begin(), releasedThisFrame_.end(), e.index))
+                return false;
             if (ApplyPointer(e)) forWidgets.push_back(e);
             return true;
     }
@@ -164,7 +165,7 @@ bool InputDriver::ApplyPointer(const Pending& e) {
         finger->Up = true;
         float moved = finger->SwipeScreenDelta().Magnitude() * Touch::ScalingFactor();
         finger->Tap = finger->Age <= tapThreshold_ && moved <= swipeThreshold_;
-        releasedThisFrame_.insert(e.index);
+        releasedThisFrame_.push_back(e.index);
     }
     return true;
 }

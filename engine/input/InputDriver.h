@@ -81,7 +81,7 @@ private:
     std::vector<Finger> fingers_;
     std::set<int> ignored_;  // touches refused while multi-touch is off
     std::set<KeyCode> held_, wentDown_, wentUp_;
-    std::set<int> releasedThisFrame_;
+    std::vector<int> releasedThisFrame_;  // a vector, so the frame's clear keeps its memory
     std::set<KeyCode> keysWaiting_;
 };
 

@@ -1,7 +1,9 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <tuple>
+#include <typeinfo>
 
 #include "engine/core/Engine.h"
 #include "engine/core/ScratchVector.h"
@@ -20,17 +22,50 @@ struct EventSystem::Candidate {
 
 namespace {
 
+// A component's Graphic and Canvas parts (nullptr when it has none). The casts are made once
+// per dynamic type and remembered as offsets: through a widget's many handler interfaces a
+// dynamic_cast costs more than the rest of a raycast.
+struct Parts {
+    Graphic* graphic;
+    Canvas* canvas;
+};
+
+Parts PartsOf(Component& c) {
+    constexpr std::ptrdiff_t kNone = PTRDIFF_MIN;
+    struct Offsets {
+        const std::type_info* type;
+        std::ptrdiff_t graphic, canvas;
+    };
+    thread_local std::vector<Offsets> known;
+    char* base = reinterpret_cast<char*>(&c);
+    const std::type_info* type = &typeid(c);
+    auto it = std::find_if(known.begin(), known.end(),
+                           [type](const Offsets& o) { return o.type == type; });
+    if (it == known.end()) {
+        auto offset = [base](auto* part) {
+            return part ? reinterpret_cast<char*>(part) - base : kNone;
+        };
+        known.push_back(
+            {type, offset(dynamic_cast<Graphic*>(&c)), offset(dynamic_cast<Canvas*>(&c))});
+        it = known.end() - 1;
+    }
+    auto at = [base](std::ptrdiff_t offset) { return offset == kNone ? nullptr : base + offset; };
+    return {reinterpret_cast<Graphic*>(at(it->graphic)), reinterpret_cast<Canvas*>(at(it->canvas))};
+}
+
 // Graphics below a sorting root in hierarchy order, leaving out the subtrees of canvases
-// that sort on their own.
+// that sort on their own and of inactive objects. The root's object is active in hierarchy,
+// so each visited object is when it is active itself.
 void CollectGraphics(Transform& t, Canvas& root, std::vector<Graphic*>& out) {
     const GameObject& go = t.gameObject();
-    if (!go.activeInHierarchy()) return;
+    if (!go.activeSelf()) return;
     const std::size_t mark = out.size();
     for (auto& c : go.components()) {
         if (c.get() == &t || c->IsDestroyMarked()) continue;
-        if (auto* g = dynamic_cast<Graphic*>(c.get())) {
+        const Parts parts = PartsOf(*c);
+        if (Graphic* g = parts.graphic) {
             out.push_back(g);
-        } else if (auto* canvas = dynamic_cast<Canvas*>(c.get());
+        } else if (Canvas* canvas = parts.canvas;
                    canvas && canvas != &root && canvas->enabled() && canvas->overrideSorting) {
             out.resize(mark);  // this subtree sorts on its own
             return;
@@ -133,8 +168,21 @@ void EventSystem::DeselectIfSelectionChanged(GameObject* hit) {
         SetSelectedGameObject(nullptr);
 }
 
+std::map<int, PointerEventData>::iterator EventSystem::AddPointer(int pointerId) {
+    if (sparePointer_.empty()) return pointers_.try_emplace(pointerId).first;
+    // The last lifted pointer's entry, fresh but for its hover list's room.
+    PointerEventData& p = sparePointer_.mapped();
+    auto hovered = std::move(p.hovered);
+    p = PointerEventData{};
+    p.hovered = std::move(hovered);
+    sparePointer_.key() = pointerId;
+    return pointers_.insert(std::move(sparePointer_)).position;
+}
+
 PointerEventData& EventSystem::Track(int pointerId, Vector2 position) {
-    PointerEventData& p = pointers_[pointerId];
+    auto it = pointers_.find(pointerId);
+    if (it == pointers_.end()) it = AddPointer(pointerId);
+    PointerEventData& p = it->second;
     p.pointerId = pointerId;
     p.delta = position - p.position;
     p.position = position;
@@ -144,9 +192,10 @@ PointerEventData& EventSystem::Track(int pointerId, Vector2 position) {
 
 void EventSystem::HandleEnterExit(PointerEventData& p, GameObject* newEnter) {
     if (!newEnter || !p.pointerEnter) {
-        auto hovered = p.hovered;
+        ScratchVector<Ref<GameObject>> hovered;
+        hovered->assign(p.hovered.begin(), p.hovered.end());
         p.hovered.clear();
-        for (auto& ref : hovered)
+        for (auto& ref : *hovered)
             Send(ref.Get(), &IPointerExitHandler::OnPointerExit, p);
         p.pointerEnter = nullptr;
         if (!newEnter) return;
@@ -227,7 +276,7 @@ void EventSystem::PointerUp(int pointerId, Vector2 position) {
     p.pointerPress = p.rawPointerPress = p.pointerDrag = nullptr;
     if (pointerId >= 0) {
         HandleEnterExit(p, nullptr);
-        pointers_.erase(pointerId);
+        sparePointer_ = pointers_.extract(pointerId);
     } else {
         HandleEnterExit(p, p.pointerCurrentRaycast.Get());
     }

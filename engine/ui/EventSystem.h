@@ -57,11 +57,13 @@ private:
     // Every graphic under the point, top-most first.
     void RaycastInto(Vector2 screenPosition, std::vector<Candidate>& hits) const;
     PointerEventData& Track(int pointerId, Vector2 position);
+    std::map<int, PointerEventData>::iterator AddPointer(int pointerId);
     void HandleEnterExit(PointerEventData& p, GameObject* newEnter);
     void ProcessDrag(PointerEventData& p);
     void DeselectIfSelectionChanged(GameObject* hit);
 
     std::map<int, PointerEventData> pointers_;
+    std::map<int, PointerEventData>::node_type sparePointer_;  // kept for its memory
     // Every canvas, found again only when the engine's components change.
     mutable std::vector<Canvas*> canvases_;
     mutable std::uint64_t canvasesRevision_ = ~std::uint64_t{0};

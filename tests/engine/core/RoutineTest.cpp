@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+
 #include "engine/core/Time.h"
 #include "engine/testing/World.h"
 
@@ -215,4 +218,104 @@ TEST(Routine, YieldedValueIsKept) {
     EXPECT_EQ(std::any_cast<int>(h.Produced()), 1);
     world.Step();
     EXPECT_EQ(std::any_cast<std::string>(h.Produced()), "two");
+}
+
+TEST(Routine, StartedFromInsideARoutineRunsToItsFirstWaitAtOnceAndResumesNextFrame) {
+    World world;
+    auto& r = GameObject::Create("R").AddComponent<Runner>();
+    std::vector<std::string> log;
+    auto note = [&](const std::string& s) {
+        log.push_back(s + "@" + std::to_string(Time::frameCount()));
+    };
+    auto inner = [&](int i) -> Routine {
+        note("inner" + std::to_string(i));
+        co_await WaitForNextFrame{};
+        note("inner" + std::to_string(i) + " end");
+    };
+    auto outer = [&]() -> Routine {
+        for (int i = 0; i < 2; ++i) {
+            co_await WaitForNextFrame{};
+            note("outer");
+            r.StartRoutine(inner(i));
+        }
+    };
+    world.Step();  // frame 1
+    r.StartRoutine(outer());
+    world.Frames(4);
+    EXPECT_EQ(log, (std::vector<std::string>{"outer@2", "inner0@2", "inner0 end@3", "outer@3",
+                                             "inner1@3", "inner1 end@4"}));
+    EXPECT_EQ(world.engine().routines().Count(), 0u);
+}
+
+namespace {
+
+// A routine whose frame holds `N` bytes across its waits, checked when it ends.
+template <std::size_t N>
+Routine Sized(unsigned char fill, int frames, int& finished, int& corrupt) {
+    std::array<unsigned char, N> bytes;
+    bytes.fill(fill);
+    for (int i = 0; i < frames; ++i)
+        co_await WaitForNextFrame{};
+    if (std::count(bytes.begin(), bytes.end(), fill) != static_cast<long>(N)) ++corrupt;
+    ++finished;
+}
+
+}  // namespace
+
+TEST(Routine, ManyFrameSizesStartedStoppedAndFinishedRepeatedly) {
+    // Frames of several sizes (one above the reused sizes) live side by side, some nested and
+    // some stopped early; a reused frame must never be shared by two live routines.
+    World world;
+    auto& r = GameObject::Create("R").AddComponent<Runner>();
+    int finished = 0, corrupt = 0, stopped = 0, started = 0;
+    auto nested = [&](unsigned char fill) -> Routine {
+        std::array<unsigned char, 96> outerBytes;
+        outerBytes.fill(fill);
+        co_await Sized<700>(static_cast<unsigned char>(fill + 1), 2, finished, corrupt);
+        if (std::count(outerBytes.begin(), outerBytes.end(), fill) != 96) ++corrupt;
+    };
+    std::vector<RoutineHandle> toStop;
+    for (int frame = 0; frame < 60; ++frame) {
+        for (auto& h : toStop) {
+            if (h.IsRunning()) ++stopped;
+            r.StopRoutine(h);
+        }
+        toStop.clear();
+        auto fill = [&](int k) { return static_cast<unsigned char>((frame * 7 + k) % 251); };
+        const int frames = 1 + frame % 3;
+        RoutineHandle handles[] = {
+            r.StartRoutine(Sized<8>(fill(0), frames, finished, corrupt)),
+            r.StartRoutine(Sized<300>(fill(1), frames + 1, finished, corrupt)),
+            r.StartRoutine(Sized<2000>(fill(2), frames, finished, corrupt)),
+            r.StartRoutine(Sized<6000>(fill(3), frames + 2, finished, corrupt)),
+            r.StartRoutine(nested(fill(4))),
+        };
+        started += 5;  // the nested one counts its inner routine
+        if (frame % 4 == 0) toStop.push_back(handles[frame / 4 % 4]);
+        world.Step();
+    }
+    world.Frames(6);
+    EXPECT_EQ(corrupt, 0);
+    EXPECT_GT(stopped, 0);
+    EXPECT_EQ(world.engine().routines().Count(), 0u);
+    EXPECT_EQ(finished + stopped, started);
+}
+
+TEST(Routine, RoutinesAndHandlesMayOutliveTheirScheduler) {
+    auto ticker = []() -> Routine {
+        for (;;)
+            co_await WaitForNextFrame{};
+    };
+    RoutineHandle handle;
+    Routine unstarted;
+    {
+        World world;
+        auto& r = GameObject::Create("R").AddComponent<Runner>();
+        handle = r.StartRoutine(ticker());
+        unstarted = ticker();
+        world.Step();
+        EXPECT_TRUE(handle.IsRunning());
+    }
+    EXPECT_FALSE(handle.IsRunning());
+    EXPECT_TRUE(unstarted.Valid());
 }
