@@ -4,24 +4,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/ResetHooks.h"
 
 namespace Orvo::Utils {
-namespace {
-
-[[maybe_unused]] const bool registered = [] {
-    engine::AddResetHook([] { MeshRendererAggregate::ResetRegistry(); });
-    return true;
-}();
-
-}  // namespace
-
-void MeshRendererAggregate::ResetRegistry() {
-    all.clear();
-}
-
 void MeshRendererAggregate::Awake() {
-    all.emplace_back(this);
+    all.Enter(*this);
 }
 
 void MeshRendererAggregate::Start() {
@@ -29,9 +15,7 @@ void MeshRendererAggregate::Start() {
 }
 
 void MeshRendererAggregate::OnDestroy() {
-    std::erase_if(all, [this](const engine::Ref<MeshRendererAggregate>& entry) {
-        return !entry || entry.Get() == this;
-    });
+    all.Leave(*this);
 }
 
 void MeshRendererAggregate::SetRenderersEnabled(bool on) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/LiveRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/render/Renderer.h"
 #include "game/slice/level/Area.h"
@@ -15,7 +16,7 @@ class MeshRendererAggregate : public engine::Behaviour {
 public:
     // Every aggregate from its wake to its destruction.
     static const std::vector<engine::Ref<MeshRendererAggregate>>& AllMeshRendererAggregates() {
-        return all;
+        return all.All();
     }
 
     void Awake() override;
@@ -29,8 +30,6 @@ public:
     // nothing without an area or with an area of zero size.
     void CacheMeshRenderers();
     void ClearCache() { meshRenderers.clear(); }
-    // Forgets every aggregate (for a fresh engine).
-    static void ResetRegistry();
 
     engine::Ref<Area> area;
     int mask = 0;
@@ -40,7 +39,7 @@ public:
 private:
     void SetRenderersEnabled(bool on);
 
-    static inline std::vector<engine::Ref<MeshRendererAggregate>> all;
+    static inline engine::LiveRegistry<MeshRendererAggregate> all;
 };
 
 }  // namespace Orvo::Utils

@@ -3,33 +3,17 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
-#include "engine/core/ResetHooks.h"
 #include "game/slice/damage/SliceableObjectExtensions.h"
 #include "game/slice/damage/Slicing.h"
 
 namespace Orvo::Game {
-namespace {
-
-[[maybe_unused]] const bool registered = [] {
-    engine::AddResetHook([] { SliceableSpawner::ResetRegistry(); });
-    return true;
-}();
-
-}  // namespace
-
-void SliceableSpawner::ResetRegistry() {
-    all.clear();
-}
-
 void SliceableSpawner::Awake() {
     Initialise();
-    all.emplace_back(this);
+    all.Enter(*this);
 }
 
 void SliceableSpawner::OnDestroy() {
-    std::erase_if(all, [this](const engine::Ref<SliceableSpawner>& entry) {
-        return !entry || entry.Get() == this;
-    });
+    all.Leave(*this);
 }
 
 void SliceableSpawner::Initialise() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/LiveRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/slice/level/Area.h"
@@ -16,9 +17,7 @@ class ISliceableObject;
 class SliceableSpawner : public engine::Behaviour {
 public:
     // Every spawner from its wake to its destruction.
-    static const std::vector<engine::Ref<SliceableSpawner>>& AllSpawners() { return all; }
-    // Forgets every spawner (for a fresh engine).
-    static void ResetRegistry();
+    static const std::vector<engine::Ref<SliceableSpawner>>& AllSpawners() { return all.All(); }
 
     void Awake() override;
     void OnDestroy() override;
@@ -39,7 +38,7 @@ public:
 private:
     void SetShown(bool shown);
 
-    static inline std::vector<engine::Ref<SliceableSpawner>> all;
+    static inline engine::LiveRegistry<SliceableSpawner> all;
 };
 
 }  // namespace Orvo::Game

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "assets/scenes/Scenes.h"
+#include "LevelBoot.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -30,20 +30,8 @@ namespace {
 // The game booted from its start scene and the current level ridden up to "GO!".
 struct LevelStarted {
     explicit LevelStarted(World& world) {
-        contenttest::RegisterTestPowerKinds({"ForcePush", "SaberThrow"});
-        Scenes::RegisterAll();
-        world.LoadScene(Scenes::kStartScene);
-        EXPECT_TRUE(world.FramesUntil([] {
-            auto* game = GameManager::Instance();
-            return game && game->UserData() && game->UserData()->IsDataLoaded();
-        }));
-        world.Frames(30);
-        bool started = false;
-        engine::Subscription go =
-            SliceGameController::OnGameStart.Subscribe([&] { started = true; });
-        GameManager::Instance()->LoadCurrentLevel();
-        EXPECT_TRUE(world.FramesUntil([&] { return started; }, 2000));
-        level = dynamic_cast<SliceGameController*>(GameManager::Instance()->Controller());
+        levelboot::BootWithTestPowers(world);
+        level = levelboot::PlayToGo(world);
         screen = dynamic_cast<SliceScreen*>(Orvo::UI::UIManager::Instance()->SliceScreen());
     }
 
